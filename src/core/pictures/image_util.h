@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+
+#include "core/configuration.h"
+#include "core/main_thread_dispatcher.h"
+#include "core/pictures/upload_holders.h"
+#include "core/player.h"
+#include "core/toast.h"
+#include "engine/platform/platform.h"
+
+// Pictures from the web host and from the player's gallery.
+class ImageUtil : public QObject {
+public:
+    ImageUtil(HttpClient& http, Platform& platform, MainThreadDispatcher& dispatcher,
+              const Configuration& configuration, Preferences& preferences, Player& player, Toast& toast);
+
+    // Never fails: on any problem it logs why and yields a null image.
+    Task<QImage> GetSpriteFromURLAsync(QString url);
+    Task<QImage> GetSprite(Route folder, const QString& file) {
+        return GetSpriteFromURLAsync(configuration_.Url(folder, file));
+    }
+
+    // Lets the player pick a picture, shows it in `preview` and keeps its file in the target's holder. The
+    // targets are "profile", "ticket", "passbook", "adhar", "pan", "qr", "manual_ss" and "usdt_screenshort".
+    // A cancelled pick, or a file that is no picture, changes nothing.
+    Routine OpenGallery(QString target, Property<QImage>& preview);
+
+    UploadHolders uploads;
+    // The welcome popup has been shown in this run.
+    bool bannerloaded = false;
+
+private:
+    Task<QImage> Download(QString url);
+
+    HttpClient& http_;
+    Platform& platform_;
+    MainThreadDispatcher& dispatcher_;
+    const Configuration& configuration_;
+    Player& player_;
+    Toast& toast_;
+};
