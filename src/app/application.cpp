@@ -1,0 +1,69 @@
+#include "app/application.h"
+
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QResource>
+
+#include "account/lobby/profile.h"
+#include "account/login/auth_manager.h"
+#include "core/scenes/game_scene.h"
+#include "core/scenes/loading_manager.h"
+#include "ui/icon_provider.h"
+
+namespace {
+
+void LoadPackagedAssets(const QDir& packaged) {
+    if (!QResource::registerResource(packaged.filePath("ui.rcc"))) {
+        throw Failure("The app's files are missing from " + packaged.path() + ".");
+    }
+    for (const QFileInfo& font : QDir(packaged.filePath("fonts")).entryInfoList(QDir::Files)) {
+        QFontDatabase::addApplicationFont(font.filePath());
+    }
+}
+
+}  // namespace
+
+Application::Application(const LaunchOptions& options, Clock& clock, DesktopPlatform& platform)
+    : trust_(options.settings.caFile),
+      keyring_(options.folders.data.path()),
+      services_({clock, http_, sockets_, sound_, platform, options.settings.keyring ? &keyring_ : nullptr},
+                options.settings, options.folders,
+                ContentStore::ReadCatalogue(options.folders.packaged.filePath("catalogue.json"))) {
+    LoadPackagedAssets(options.folders.packaged);
+    AddScenes();
+    OpenWindow(platform);
+}
+
+Application::~Application() {
+    services_.stage.Close();
+}
+
+void Application::AddScenes() {
+    Stage& stage = services_.stage;
+    stage.Add({.name = scene::kEntry, .view = "qrc:/qt/qml/Vantorell/App/Entry.qml"},
+              [this] { return std::make_unique<LoadingManager>(services_); });
+    stage.Add({scene::kLoginRegister, scene::kLoginHomeGroup, "account/login/LoginRegister.qml"},
+              [this] { return std::make_unique<AuthManager>(services_, session_); });
+    stage.Add({scene::kHomePage, scene::kLoginHomeGroup, "account/lobby/HomePage.qml"},
+              [this] { return std::make_unique<Profile>(services_, session_); });
+    GameScene::AddAll(services_);
+}
+
+void Application::OpenWindow(DesktopPlatform& platform) {
+    engine_.addImportPath("qrc:/qt/qml");
+    engine_.addImageProvider("icon", new IconProvider);
+
+    QQmlComponent main(&engine_, QUrl("qrc:/qt/qml/Vantorell/App/Main.qml"));
+    window_.reset(qobject_cast<QQuickWindow*>(main.createWithInitialProperties({
+        {"stage", QVariant::fromValue(&services_.stage)},
+        {"gui", QVariant::fromValue(&services_.gui)},
+        {"toast", QVariant::fromValue(&services_.toast)},
+    })));
+    if (!window_) throw Failure(main.errorString());
+
+    platform.Attach(engine_, *window_);
+    services_.stage.Attach(engine_, *window_->findChild<QQuickItem*>("sceneHolder"));
+    services_.stage.OpenAtOnce(scene::kEntry);
+    window_->show();
+}
