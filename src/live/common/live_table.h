@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/controller.h"
+#include "core/windows/popups.h"
+#include "live/common/banner.h"
+#include "live/common/bet_board.h"
+#include "live/common/chip_rail.h"
+#include "live/common/crowd.h"
+#include "live/common/live_records.h"
+#include "live/common/round_channel.h"
+#include "live/common/round_timer.h"
+#include "live/common/table_coins.h"
+
+// A stake as it was at the tap. Its reply is applied with these values, whatever the table shows by then.
+struct Bet {
+    QString roundId;
+    int area = 0;
+    int amount = 0;
+};
+
+// The pieces that every live table has, and the few steps that they all take alike. It has no switches and
+// runs no round: each game wires the events and tells its own sequence.
+class LiveTable : public Controller {
+    Q_OBJECT
+    QML_CONTROLLER
+
+protected:
+    const LiveGame& game;
+
+    PIECE(RoundChannel, channel, app, game)
+    PIECE(RoundTimer, timer)
+    PIECE(ChipRail, rail, app)
+    PIECE(BetBoard, board, app.clock, game)
+    PIECE(TableCoins, coins, app)
+    PIECE(Crowd, crowd, app, board, coins)
+    PIECE(Banner, banner, app)
+    PIECE(PopUpUtil, settings, app.clock)
+    PROPERTY(QString, roundId)
+    PROPERTY(bool, gamestart)  // The player may bet, as far as this side knows.
+
+public:
+    LiveTable(Services& services, const LiveGame& facts) : Controller(services), game(facts) {}
+
+    Q_INVOKABLE virtual void ClickedArea(int area) = 0;
+    Q_INVOKABLE void Disconnect();
+
+protected:
+    // Sets `gamestart` and has the chips follow.
+    void SetBetting(bool open);
+    // For an open status: a new round zeroes the totals, and a new connection clears the coins.
+    void FollowOpenRound(const QString& id);
+
+    Bet BetOn(int area) const { return {roundId(), area, rail.BetAmount()}; }
+    // What the stored wallet would hold after the stake: below zero if it does not cover it.
+    std::int64_t PaiseLeftAfter(const Bet& bet) const;
+    void ThrowCoin(const Bet& bet) { coins.Throw(bet.amount, Spot::Player(), bet.area); }
+    Task<JsonResponse> Send(const Bet& bet) {
+        return channel.PlaceBet(bet.roundId, game.areas.at(bet.area), bet.amount);
+    }
+    // Adds the stake to the board, unless its round has passed.
+    void Count(const Bet& bet);
+    // The usual way with a bet: 406 shows the server's message; any other reply brings the wallet, and 200
+    // counts.
+    Routine PlaceBet(Bet bet);
+
+    void AnnounceWinning(const GameData& round);
+    // Code 102 is a win and 103 a loss; nothing is shown for any other.
+    void AnnounceResult(const BetResult& result);
+    void AnnounceWin(const BetResult& result);
+};

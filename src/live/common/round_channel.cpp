@@ -1,0 +1,64 @@
+#include "live/common/round_channel.h"
+
+namespace {
+
+constexpr Seconds kSettlingTime = 2s;
+
+}  // namespace
+
+void RoundChannel::Open(Handlers handlers) {
+    socket.OnConnect([this] {
+        LogDebug("Connected to " + game_.nameSpace);
+        reconnecting = false;
+        settling_.Stop();
+        GetTimer();
+    });
+    socket.OnDisconnect([this, disconnected = std::move(handlers.disconnected)] {
+        reconnecting = true;
+        if (disconnected) disconnected();
+    });
+    socket.OnConnectError([this](const QString&) { reconnecting = true; });
+    socket.On(game_.timerEvent, std::move(handlers.timer));
+    socket.On(game_.statusEvent, std::move(handlers.status));
+    socket.Open(game_.nameSpace);
+}
+
+void RoundChannel::GetTimer() {
+    if (!game_.timerRequest.isEmpty()) socket.Emit(game_.timerRequest, game_.timerRequest);
+}
+
+void RoundChannel::RequestGameStateUpdate() {
+    socket.Open(game_.nameSpace);
+    GetTimer();
+    reconnected_ = true;
+    settling_.Restart(Settle());
+}
+
+void RoundChannel::ReconnectOnResume() {
+    connect(&app.platform, &Platform::resumed, this, [this] {
+        CommonUtil::CheckLog("+ resume");
+        RequestGameStateUpdate();
+    });
+}
+
+Routine RoundChannel::Settle() {
+    co_await Wait(kSettlingTime);
+}
+
+bool RoundChannel::RememberRound(const QString& id) {
+    const bool isNew = app.preferences.Get(game_.roundKey) != id;
+    app.preferences.Set(game_.roundKey, id);
+    return isNew;
+}
+
+Task<JsonResponse> RoundChannel::PlaceBet(const QString& roundId, const QString& bet, int amount) {
+    return app.api.Send<JsonResponse>(
+        game_.placeBet.encoding, game_.placeBet.route,
+        app.configuration.SessionFields(
+            {{"game_id", roundId}, {"bet", bet}, {"amount", QString::number(amount)}}));
+}
+
+Task<BetResult> RoundChannel::GetResult(const QString& roundId) {
+    return app.api.Send<BetResult>(game_.getResult.encoding, game_.getResult.route,
+                                   app.configuration.SessionFields({{"game_id", roundId}}));
+}
