@@ -1,0 +1,120 @@
+import fs from 'node:fs';
+import path from 'node:path';
+import { buffer } from 'node:stream/consumers';
+import busboy from 'busboy';
+
+// Thrown by a handler to answer with a code and a message for the player.
+export class Refusal extends Error {
+  constructor(message, code = 406) {
+    super(message);
+    this.code = code;
+  }
+}
+
+const ENCODINGS = {
+  multipart: /^multipart\/form-data; boundary=".+"$/,
+  json: /^application\/json$/,
+  urlencoded: /^application\/x-www-form-urlencoded$/,
+};
+
+function readFields(request, body, encoding) {
+  if (encoding === 'json') return JSON.parse(body);
+  return new Promise((resolve, reject) => {
+    const fields = {};
+    busboy({ headers: request.headers, limits: { fieldSize: 32 << 20 } })
+      .on('field', (name, value) => (fields[name] = value))
+      .on('close', () => resolve(fields))
+      .on('error', reject)
+      .end(body);
+  });
+}
+
+// One host's routes. Strict on purpose: a wrong path, header, encoding or list of fields is the app's mistake.
+export class Router {
+  #posts = new Map();
+  #folders = new Map();
+  // By path: what happens to the next request instead of a plain answer.
+  faults = new Map();
+  counts = new Map();
+
+  constructor(server) {
+    this.server = server;
+  }
+
+  // `fields` are the names that must come, in order; a list of lists allows several forms. `encoding` may be a list
+  // too. With `session` (the name of the id field, or false), the handler gets the player as its second argument.
+  // Its result goes out as JSON, with code 200 unless it says otherwise.
+  post(route, { fields, encoding = 'multipart', session = 'user_id' }, handler) {
+    const forms = (Array.isArray(fields[0]) ? fields : [fields]).map((names) => names.join());
+    this.#posts.set(route, { forms, encodings: [encoding].flat(), session, handler });
+  }
+
+  // `find(name)` gives a file's path, its bytes, or nothing.
+  folder(prefix, find) {
+    this.#folders.set(prefix, find);
+  }
+
+  serve = async (request, response) => {
+    try {
+      const body = await buffer(request);
+      this.counts.set(request.url, (this.counts.get(request.url) ?? 0) + 1);
+      const answer = request.method === 'GET' ? this.#file(request) : await this.#answer(request, body);
+      await this.#send(request, response, answer);
+    } catch (error) {
+      if (error.code !== 'ECONNRESET')
+        this.server.mistake(`${request.method} ${request.url}: ${error.message}`);
+      response.writeHead(400).end();
+    }
+  };
+
+  #file({ url }) {
+    const [prefix, find] = [...this.#folders].find(([start]) => url.startsWith(start)) ?? [];
+    if (!find) throw new Error('no such folder');
+    const found = find(path.basename(decodeURIComponent(url.slice(prefix.length))));
+    if (typeof found !== 'string') return found;
+    return fs.statSync(found, { throwIfNoEntry: false })?.isFile() ? fs.readFileSync(found) : undefined;
+  }
+
+  async #answer(request, body) {
+    const route = this.#posts.get(request.url);
+    if (!route) throw new Error('no such route');
+    if (request.headers.token !== this.server.apiKey) throw new Error('wrong Token header');
+    const encoding = route.encodings.find((name) => ENCODINGS[name].test(request.headers['content-type']));
+    if (!encoding) throw new Error(`not sent as ${route.encodings.join(' or ')}`);
+    const fields = await readFields(request, body, encoding);
+    const names = Object.keys(fields).join();
+    if (!route.forms.includes(names)) throw new Error(`fields ${names}, not ${route.forms.join(' or ')}`);
+
+    try {
+      const player = route.session && this.server.players.authenticate(fields[route.session], fields.token);
+      return JSON.stringify({ message: 'Success', code: 200, ...(await route.handler(fields, player)) });
+    } catch (error) {
+      if (!(error instanceof Refusal)) throw error;
+      return JSON.stringify({ message: error.message, code: error.code });
+    }
+  }
+
+  // A fault strikes after the request has taken effect, which is the hard case for the app.
+  async #send(request, response, answer) {
+    const fault = this.faults.get(request.url);
+    this.faults.delete(request.url);
+    if (answer === undefined) return response.writeHead(404).end();
+    if (fault === 'drop') return request.socket.destroy();
+    if (fault === '500') return response.writeHead(500).end('{"message":"Server error","code":500}');
+    if (fault === 'html') return response.end('<html><body>Bad gateway</body></html>');
+    if (fault === 'late') await this.server.wait(4);
+
+    const bytes = Buffer.from(answer);
+    response.writeHead(200, { 'Content-Length': bytes.length });
+    if (fault === 'cut')
+      return response.write(bytes.subarray(0, bytes.length / 2), () => request.socket.destroy());
+    if (fault !== 'slow') return response.end(bytes);
+    const PIECES = 20;
+    const size = Math.ceil(bytes.length / PIECES);
+    for (let sent = 0; sent < bytes.length; sent += size) {
+      response.write(bytes.subarray(sent, sent + size));
+      await this.server.wait(0.2);
+    }
+    response.end();
+  }
+}

@@ -1,0 +1,42 @@
+import path from 'node:path';
+
+// The content groups, and the door through which tours steer the server.
+export default (server) => {
+  const { web, socketHost, players } = server;
+  web.folder('/content/', (name) => path.join(server.build, 'content', name));
+  web.post('/dev/command', { fields: ['line'], session: false }, async ({ line }) => ({
+    message: await server.run(line),
+  }));
+
+  server.command('mistakes', () => server.mistakes.join('\n'));
+  server.command('sign-in', () => Object.values(players.signIn(players.demo)).join(' '));
+  server.command('balance', () => players.current.wallet);
+  server.command('set-balance', (rupees) =>
+    players.current.book(rupees - players.current.wallet, 'Adjustment'),
+  );
+
+  // fault PATH drop|500|html|late|cut|slow, for the next request to that path
+  server.command('fault', (route, fault) =>
+    [web, socketHost].forEach((host) => host.faults.set(route, fault)),
+  );
+  server.command('expect-requests', (route, wanted) => {
+    const count = (web.counts.get(route) ?? 0) + (socketHost.counts.get(route) ?? 0);
+    if (count !== Number(wanted)) throw new Error(`${count} requests to ${route}, not ${wanted}`);
+  });
+  server.command('cut-sockets', () =>
+    Object.values(server.io.engine.clients).forEach((client) => client.transport.socket.terminate()),
+  );
+
+  // To the app a restart is this: every connection gone at once, and none taken for a while.
+  server.command('restart', async () => {
+    await server.run('cut-sockets');
+    server.after(0.1, () => {
+      for (const listener of server.listeners) {
+        const { port } = listener.address();
+        listener.close();
+        listener.closeAllConnections();
+        server.after(3, () => listener.listen(port, '127.0.0.1'));
+      }
+    });
+  });
+};
