@@ -1,0 +1,14 @@
+// The least that a Qt Quick program can do before its first frame, at which it ends.
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    const QGuiApplication qt(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nWindow { width: 1280; height: 720; visible: true }");
+    QObject::connect(qobject_cast<QQuickWindow*>(engine.rootObjects().at(0)), &QQuickWindow::frameSwapped,
+                     [] { std::_Exit(EXIT_SUCCESS); });
+    return QGuiApplication::exec();
+}
