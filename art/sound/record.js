@@ -104,6 +104,10 @@ const SOUNDS = {
       [i * 0.075, bell(note([12, 16, 19, 21][i % 4]), 0.5, 0.05)],
     ]).flat(),
   ),
+  'reel-loop.wav': mix(
+    times(4, (i) => [i * 0.075, wood(430 + 40 * (i % 2))]),
+    { peak: 0.08 },
+  ),
   'dragon-shout.mp3': ringing([
     [0, buzz(1.2, 0.6, (p) => 120 + 150 * swell(p * 0.8), { flutter: 34 })],
     [0, air(1.4, 0.9, (p) => 700 + 2600 * swell(p))],

@@ -47,6 +47,7 @@ public:
     void StopAllRoutines() { routines_.Stop(); }
 
 protected:
+    Clock& GetClock() const { return clock_; }
     Seconds Now() const { return clock_.Now(); }
     Delay Wait(Seconds time) const { return {clock_, time}; }
     Delay NextFrame() const { return {clock_, 0s}; }

@@ -10,10 +10,8 @@ Item {
     objectName: "loading"
 
     Shade {}
-    Panel {
-        anchors.centerIn: parent
-        width: 480
-        height: 240
+    WindowPanel {
+        fader: popup.controller.fader
 
         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 20; art: "ui/lotus" }
         Title { anchors.horizontalCenter: parent.horizontalCenter; y: 124; text: "Loading" }

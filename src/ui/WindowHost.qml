@@ -17,7 +17,7 @@ Item {
             required property PopUpsController window
 
             anchors.fill: parent
-            opacity: window.opacity
+            opacity: window.fader.alpha
             Component.onCompleted: setSource(window.view, { controller: window })
 
             MouseArea { anchors.fill: parent; z: 1; visible: !slot.window.controlsActive }

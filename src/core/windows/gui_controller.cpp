@@ -11,6 +11,15 @@ void GuiController::Show(PopUpsController* window, Callback openCallBack, Callba
     window->ShowWindow(window->playOpen);
 }
 
+WarningMessController* GuiController::ShowMessage(const QString& caption, const QString& message,
+                                                  Seconds showTime, Callback completeCallBack) {
+    auto* window = ShowPopUp<WarningMessController>({}, std::move(completeCallBack));
+    window->caption = caption;
+    window->message = message;
+    window->CloseWindow(showTime);
+    return window;
+}
+
 void GuiController::DropAll() {
     while (windows.Has(0)) Drop(0);
 }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/windows/pop_ups_controller.h"
+#include "core/windows/warning_mess_controller.h"
 #include "engine/row_model.h"
 
 struct WindowRow {
@@ -30,6 +30,11 @@ public:
         return window;
     }
 
+    // Closes by itself after `showTime`.
+    WarningMessController* ShowMessage(const QString& caption, const QString& message, Seconds showTime,
+                                       Callback completeCallBack = {});
+
+    bool HasNoPopUp() const { return windows().empty(); }
     void DropAll();
 
 private:

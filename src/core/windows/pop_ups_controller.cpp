@@ -1,11 +1,5 @@
 #include "core/windows/pop_ups_controller.h"
 
-namespace {
-
-constexpr Seconds kFadeTime = 200ms;
-
-}  // namespace
-
 void PopUpsController::ShowWindow(bool playSound) {
     if (phase_ != Phase::New) return;
     phase_ = Phase::Opened;
@@ -22,14 +16,14 @@ void PopUpsController::CloseWindow(bool playSound) {
 }
 
 Routine PopUpsController::FadeIn() {
-    co_await Tween(opacity, 1, kFadeTime, Ease::Linear);
+    co_await fader.FadeIn();
     controlsActive = true;
     isVisible = true;
     Q_EMIT OpenEvent();
 }
 
 Routine PopUpsController::FadeOut() {
-    co_await Tween(opacity, 0, kFadeTime, Ease::Linear);
+    co_await fader.FadeOut();
     isVisible = false;
     Q_EMIT CloseEvent();
 }

@@ -3,14 +3,14 @@
 #include <QUrl>
 
 #include "core/audio_manager.h"
-#include "engine/actor.h"
+#include "core/windows/gui_fader.h"
 
 // A window of the GuiController. It opens once and closes once, and its controls work only in between.
 class PopUpsController : public Actor {
     Q_OBJECT
     QML_CONTROLLER
     PROPERTY(QUrl, view)  // QML whose root has `required property ... controller`.
-    PROPERTY(double, opacity)
+    PIECE(GuiFader_v2, fader, GetClock())
     PROPERTY(bool, controlsActive)
     PROPERTY(bool, isVisible)
 
@@ -19,6 +19,9 @@ public:
 
     void ShowWindow(bool playSound);
     void CloseWindow(bool playSound);
+    void CloseWindow(Seconds delay) {
+        After(delay, [this] { CloseWindow(playClose); });
+    }
 
     bool playOpen = false;
     bool playClose = false;
