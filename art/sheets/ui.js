@@ -132,7 +132,7 @@ const panel = picture(
 );
 
 const crest = centred(
-  640,
+  520,
   480,
   glow(0, -40, 260, 200, '#A557EE', 0.55),
   rays(0, -50, 190, GOLD, 0.45),

@@ -22,6 +22,8 @@ Window {
         height: window.stage.portrait ? window.width : window.height
         rotation: window.stage.portrait ? 90 : 0
         fillMode: Image.PreserveAspectCrop
+        // Decoded while the window comes up, whose own colour stands in for a frame or two.
+        asynchronous: true
         art: "ui/room"
     }
     Item {

@@ -65,5 +65,15 @@ void Application::OpenWindow(DesktopPlatform& platform) {
     platform.Attach(engine_, *window_);
     services_.stage.Attach(engine_, *window_->findChild<QQuickItem*>("sceneHolder"));
     services_.stage.OpenAtOnce(scene::kEntry);
+    // Hashing, the network and the sound device all wait until there is something to look at.
+    QObject::connect(
+        window_.get(), &QQuickWindow::frameSwapped, window_.get(), [this] { Begin(); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     window_->show();
+}
+
+void Application::Begin() {
+    services_.audio.PlayBackgroundAudio();
+    if (auto* entry = qobject_cast<LoadingManager*>(services_.stage.OpenController()))
+        entry->CheckAndDownload();
 }

@@ -26,6 +26,7 @@ public:
 private:
     void AddScenes();
     void OpenWindow(DesktopPlatform& platform);
+    void Begin();
 
     TlsTrust trust_;
     QtHttpClient http_{trust_};

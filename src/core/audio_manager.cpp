@@ -5,9 +5,11 @@
 AudioManager::AudioManager(SoundOutput& output, const Configuration& configuration, Preferences& preferences,
                            QDir folder)
     : output_(output), preferences_(preferences), folder_(std::move(folder)) {
-    for (const char* key : {"music", "sound"}) {
-        if (!preferences.Has(key)) preferences.Set(key, "on");
-    }
+    const auto onIfMissing = [&](const char* key) {
+        return std::pair<QString, QString>(key, preferences.Has(key) ? preferences.Get(key) : "on");
+    };
+    preferences.Set({onIfMissing("music"), onIfMissing("sound")});
+
     const auto readSwitches = [this, &configuration] {
         musicOn = configuration.GetMusic() == "on";
         soundOn = configuration.GetSound() == "on";

@@ -31,6 +31,7 @@ protected:
 TEST_F(Scenes, TheEntryDownloadsOnceAndChoosesByTheStoredId) {
     {
         LoadingManager entry(app);
+        entry.CheckAndDownload();
         Pass(200ms);
         entry.download.UpdateProgress(0.125);
         EXPECT_EQ(entry.download.label(), "Downloading.. 12%");
@@ -46,7 +47,8 @@ TEST_F(Scenes, TheEntryDownloadsOnceAndChoosesByTheStoredId) {
         EXPECT_EQ(app.stage.current(), "LoginRegister");
     }
     SignIn();
-    const LoadingManager entry(app);
+    LoadingManager entry(app);
+    entry.CheckAndDownload();
     Pass(2s);
     EXPECT_EQ(app.stage.current(), "HomePage");
     EXPECT_EQ(http.sent.size(), 2u);

@@ -7,20 +7,12 @@ constexpr Seconds kLastStretch = 200ms;
 
 }  // namespace
 
-LoadingManager::LoadingManager(Services& services) : Controller(services) {
-    CheckAndDownload();
-}
-
 void LoadingManager::CheckAndDownload() {
     stalled = false;
     flow_.Restart(ManageSceneLoading());
 }
 
 Routine LoadingManager::ManageSceneLoading() {
-    // The window's first frame comes before any hashing, network or sound device.
-    co_await Wait(100ms);
-    app.audio.PlayBackgroundAudio();
-
     const QString group = scene::kLoginHomeGroup;
     if (download.IsNeeded(group)) {
         const auto outcome = co_await download.Download(group);

@@ -11,7 +11,7 @@ class LoadingManager : public Controller {
     PROPERTY(bool, stalled)
 
 public:
-    explicit LoadingManager(Services& services);
+    using Controller::Controller;
 
     Q_INVOKABLE void CheckAndDownload();
 
