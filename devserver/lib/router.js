@@ -42,7 +42,7 @@ export class Router {
   }
 
   // `fields` are the names that must come, in order; a list of lists allows several forms. `encoding` may be a list
-  // too. With `session` (the name of the id field, or false), the handler gets the player as its second argument.
+  // too. With `session` (the id field's name or names, or false), the handler gets the player as its second argument.
   // Its result goes out as JSON, with code 200 unless it says otherwise.
   post(route, { fields, encoding = 'multipart', session = 'user_id' }, handler) {
     const forms = (Array.isArray(fields[0]) ? fields : [fields]).map((names) => names.join());
@@ -92,7 +92,8 @@ export class Router {
 
   async #handle(route, fields) {
     try {
-      const player = route.session && this.server.players.authenticate(fields[route.session], fields.token);
+      const idField = [route.session].flat().find((name) => name in fields);
+      const player = route.session && this.server.players.authenticate(fields[idField], fields.token);
       return JSON.stringify({ message: 'Success', code: 200, ...(await route.handler(fields, player)) });
     } catch (error) {
       if (!(error instanceof Refusal)) throw error;

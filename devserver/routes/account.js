@@ -9,7 +9,11 @@ export default (server) => {
 
   web.post(
     '/api/User/profile',
-    { fields: ['fcm', 'app_version', 'id', 'token'], session: 'id' },
+    {
+      fields: ['id', 'user_id'].map((id) => ['fcm', 'app_version', id, 'token']),
+      encoding: ['multipart', 'urlencoded'],
+      session: ['id', 'user_id'],
+    },
     (_, player) => ({
       user_data: [userRow(player)],
       notification_image: 'avatar-1.png',

@@ -55,3 +55,13 @@ QString Money::ToText() const {
 QString FormatMoney(QStringView text) {
     return Money::Parse(text).value_or(Money()).ToText();
 }
+
+QString FormatNumber(const QString& text) {
+    const Money amount = Money::Parse(text).value_or(Money());
+    if (amount < Money::Rupees(1000)) return text;
+
+    const std::int64_t hundreds = (amount.Paise() + 5000) / 10'000;
+    const bool whole = amount >= Money::Rupees(10'000) && hundreds % 10 == 0;
+    return whole ? QString("%1k").arg(hundreds / 10)
+                 : QString("%1.%2k").arg(hundreds / 10).arg(hundreds % 10);
+}

@@ -29,3 +29,6 @@ private:
 
 // The text with two decimals, or "0.00" if it is no number.
 QString FormatMoney(QStringView text);
+
+// The short form of an amount: 999, 1.0k, 2.5k, 10k, 12.5k. A text that is no number stays as it is.
+QString FormatNumber(const QString& text);

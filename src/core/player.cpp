@@ -2,6 +2,22 @@
 
 #include "core/common_util.h"
 
+namespace {
+
+struct ProfileWallet {
+    WalletFigure wallet;
+};
+BOOST_DESCRIBE_STRUCT(ProfileWallet, (), (wallet))
+
+struct ProfileWallets {
+    std::vector<ProfileWallet> user_data;
+    QString message;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(ProfileWallets, (), (user_data, message, code))
+
+}  // namespace
+
 Player::Player(Clock& clock, Configuration& configuration, Preferences& preferences, APIManager& api)
     : Actor(clock), configuration_(configuration), api_(api) {
     ReadSession();
@@ -34,5 +50,19 @@ Routine Player::RefreshWallet() {
         configuration_.StoreWallet(reply.wallet);
     } else {
         CommonUtil::CheckLog("Error_new:" + reply.message);
+    }
+}
+
+Routine Player::ReadWalletFromProfile(Encoding encoding, QString idField) {
+    const std::uint64_t request = configuration_.NumberRequest();
+    auto reply = co_await api_.Send<ProfileWallets>(encoding, routes::profile,
+                                                    {{"fcm", ""},
+                                                     {"app_version", "1"},
+                                                     {idField, configuration_.GetId()},
+                                                     {"token", configuration_.GetToken()}});
+    if (reply.code != reply_code::kOk) co_return LogDebug("error " + reply.message);
+    for (auto& [figure] : reply.user_data) {
+        figure.request = request;
+        configuration_.StoreWallet(figure);
     }
 }

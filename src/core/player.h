@@ -21,6 +21,8 @@ public:
 
     // The games' wallet refresh. Calls made while one is on its way are served by one more after it.
     void updatedata();
+    // The same from the profile, for the games that ask there. They differ in how they name the player.
+    Routine ReadWalletFromProfile(Encoding encoding, QString idField);
 
     // The pictures that a player can choose from, in the server's order.
     std::vector<QImage> avatar;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/money.h"
 #include "engine/json.h"
 
 // The `code` of a reply.
@@ -21,6 +22,12 @@ inline constexpr int kSessionTakenOver = 411;
 // cannot put an old balance back.
 struct WalletFigure : QString {
     std::uint64_t request = 0;
+
+    // For the games that store it so. What is no number stays none.
+    WalletFigure WithTwoDecimals() const {
+        const std::optional<Money> amount = Money::Parse(*this);
+        return {amount ? amount->ToText() : QString(), request};
+    }
 };
 
 struct messageprint {

@@ -1,0 +1,45 @@
+#include "live/wheel/aviator/aviator_history.h"
+
+#include "engine/random.h"
+
+namespace {
+
+constexpr std::array kCoins{10, 50, 100, 500, 1000};
+
+}  // namespace
+
+Routine AviatorHistory::LoadBlasts() {
+    const auto reply = co_await app.api.Post<aviator::AviatorBlastRoot>(routes::AviatorHistory,
+                                                                        app.configuration.SessionFields());
+    if (reply.code != reply_code::kOk) co_return;
+
+    auto labels = last_blasts();
+    const std::size_t reached = std::min(reply.game_data.size(), kBlastsShown);
+    labels.resize(std::max(labels.size(), reached));
+    std::copy_n(reply.game_data.begin(), reached, labels.begin());
+    last_blasts.Assign(std::move(labels));
+}
+
+Routine AviatorHistory::LoadBets(Route route, Rows<aviator::AviatorAllHistoryRow>& list) {
+    list.Clear();
+    const auto reply =
+        co_await app.api.Post<AvaitorGameHistoryDataList>(route, app.configuration.SessionFields());
+
+    std::vector<aviator::AviatorAllHistoryRow> rows;
+    for (const AviatorgamehistorGameData& bet : reply.game_data) {
+        rows.push_back({
+            .name = bet.name,
+            .amount = bet.amount,
+            .winning_amount = bet.winning_amount,
+            .avatar = &list == &my_history ? app.player.profile_image() : RandomAvatar(),
+            .coin = kCoins[RandomIndex(kCoins.size())],
+        });
+    }
+    list.Assign(std::move(rows));
+}
+
+// Any of the app's avatars but the last.
+QImage AviatorHistory::RandomAvatar() const {
+    const int choices = static_cast<int>(app.player.avatar.size()) - 1;
+    return choices > 0 ? app.player.avatar[RandomIndex(choices)] : QImage();
+}

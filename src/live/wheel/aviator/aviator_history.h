@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/controller.h"
+#include "live/wheel/aviator/aviator_records.h"
+
+namespace aviator {
+
+struct AviatorAllHistoryRow {
+    QString name;
+    QString amount;
+    QString winning_amount;
+    QImage avatar;
+    int coin = 0;  // The value of the chip that decorates the row.
+};
+BOOST_DESCRIBE_STRUCT(AviatorAllHistoryRow, (), (name, amount, winning_amount, avatar, coin))
+
+}  // namespace aviator
+
+// The recent blasts, everyone's bets and the player's own.
+class AviatorHistory : public Controller {
+    Q_OBJECT
+    QML_CONTROLLER
+    ROWS(aviator::AviatorBlastGameData, last_blasts)
+    ROWS(aviator::AviatorAllHistoryRow, all_history)
+    ROWS(aviator::AviatorAllHistoryRow, my_history)
+
+public:
+    static constexpr std::size_t kBlastsShown = 10;
+
+    using Controller::Controller;
+
+    void GetBlastHistory() { blasts_.Restart(LoadBlasts()); }
+    Q_INVOKABLE void GetGameHistory() { all_.Restart(LoadBets(routes::AviatorGameHistory, all_history)); }
+    Q_INVOKABLE void GetMyGameHistory() { mine_.Restart(LoadBets(routes::AviatorMyHistory, my_history)); }
+
+private:
+    Routine LoadBlasts();
+    Routine LoadBets(Route route, Rows<aviator::AviatorAllHistoryRow>& list);
+    QImage RandomAvatar() const;
+
+    RoutineGroup blasts_;
+    RoutineGroup all_;
+    RoutineGroup mine_;
+};
