@@ -169,9 +169,9 @@ TEST(Masks, HideTheMiddle) {
     }
 }
 
-using Session = LobbyTest;
+using SessionRefresh = LobbyTest;
 
-TEST_F(Session, ATakeOverAtStartKeepsTheIdButNoDocuments) {
+TEST_F(SessionRefresh, ATakeOverAtStartKeepsTheIdButNoDocuments) {
     const SpriteManager started(app);
     app.images.uploads.base64forimgpan = "pan";
     http.Waiting("/profile").Reply(R"({"code": 411})");

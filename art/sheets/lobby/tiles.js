@@ -171,7 +171,7 @@ const TILES = {
     ruby,
     path('M-70 56Q-20 52 4 12V56z', tint(GOLD, 0.25)),
     path('M-70 56Q-20 52 4 12', stroke(GOLD, 3)),
-    icon('noto:small-airplane', 8, -8, 104),
+    turned('noto:small-airplane', 12, -6, 104, -52),
     sparkle(-46, -24, 8),
   ],
   jackpot: [

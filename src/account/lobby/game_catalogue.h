@@ -25,7 +25,7 @@ inline constexpr auto kGameCatalogue = std::to_array<CatalogueEntry>({
     {"Roulette", "roulette", Category::Roulette},
     {"SevenUpDown", "seven-up-down", Category::Coin},
     {"Slots", "slots", Category::Slots},
-    {"ColorPrediction", "color-prediction", Category::Roulette},
+    {"ColorPrediction", "color-prediction", Category::Slots},
     {"Aviator", "aviator", Category::Slots},
     {"Jackpot", "jackpot", Category::Small},
     {"CarRoulette", "car-roulette", Category::Roulette},
