@@ -31,6 +31,9 @@ class Player {
   bank;
   kyc;
   tickets = [];
+  // Newest first.
+  purchases = [];
+  withdrawals = [];
   // The days of the welcome bonus that have been collected, and the date of the last.
   bonus = { days: 0, last: '' };
 

@@ -115,6 +115,7 @@ export class DevServer {
         return `127.0.0.1:${listener.address().port}`;
       }),
     );
+    this.webHost = web;
     const settings = {
       web_host: web,
       socket_host: socket,

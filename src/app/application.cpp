@@ -5,11 +5,11 @@
 #include <QQuickItem>
 #include <QResource>
 
-#include "account/lobby/profile.h"
 #include "account/login/auth_manager.h"
 #include "core/scenes/game_scene.h"
 #include "core/scenes/loading_manager.h"
 #include "ui/icon_provider.h"
+#include "wallet/wallet_home.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ void Application::AddScenes() {
               [this] { return std::make_unique<LoadingManager>(services_); });
     stage.Add({scene::kLoginRegister, scene::kLoginHomeGroup, "account/login/LoginRegister.qml"},
               [this] { return std::make_unique<AuthManager>(services_, session_); });
-    stage.Add({scene::kHomePage, scene::kLoginHomeGroup, "account/lobby/HomePage.qml"},
-              [this] { return std::make_unique<Profile>(services_, session_); });
+    stage.Add({scene::kHomePage, scene::kLoginHomeGroup, "wallet/Home.qml"},
+              [this] { return std::make_unique<WalletHome>(services_, session_); });
     GameScene::AddAll(services_);
 }
 

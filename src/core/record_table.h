@@ -17,6 +17,7 @@ using RecordRows = std::vector<RecordRow>;
 
 namespace row_tint {
 
+inline constexpr QColor kPlain{0xFF, 0xF8, 0xEA};
 inline constexpr QColor kWaiting{0xF3, 0xCF, 0x7A};
 inline constexpr QColor kGood{0x5F, 0xE3, 0xAE};
 inline constexpr QColor kBad{0xFF, 0x9A, 0xA6};

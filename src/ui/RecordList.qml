@@ -23,8 +23,6 @@ Item {
 
     signal picked(int row)
 
-    function toTop() { list.positionViewAtBeginning() }
-
     Row {
         x: view.inset
 

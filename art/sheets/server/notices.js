@@ -1,4 +1,4 @@
-// The banners and the pictures of notifications, and the papers that the tours pick from the gallery.
+// The banners and the pictures of notifications, the payment codes, and the papers that the tours pick from the gallery.
 import { fan } from '../../lib/cards.js';
 import { stack } from '../../lib/chips.js';
 import { dragon, tiger } from '../../lib/creatures.js';
@@ -92,7 +92,34 @@ const paper = ({ deep }, heading, emblem) =>
     text('SPECIMEN', 200, 234, 16, { fill: '#8A7F68', letterSpacing: 6 }),
   );
 
+// Looks like a QR code, and on purpose is none: nobody can pay play money into it.
+function specimenCode(seed) {
+  const dot = (x, y, side, fill) => rect(20 + x * 10, 20 + y * 10, side * 10, side * 10, 0, fill);
+  const dark = (i) => Math.sin(i * i * seed) > 0;
+  const corner = ([x, y]) => [
+    dot(x - 1, y - 1, 9, '#fff'),
+    dot(x, y, 7, '#000'),
+    dot(x + 1, y + 1, 5, '#fff'),
+    dot(x + 2, y + 2, 3, '#000'),
+  ];
+  return picture(
+    330,
+    330,
+    rect(0, 0, 330, 330, 0, '#fff'),
+    range(29 * 29).map((i) => dark(i) && dot(i % 29, Math.floor(i / 29), 1, '#000')),
+    [
+      [0, 0],
+      [22, 0],
+      [0, 22],
+    ].map(corner),
+    rect(80, 140, 170, 50, 10, { fill: amethyst.deep, stroke: '#fff', strokeWidth: 6 }),
+    text('PLAY MONEY', 165, 173, 22, IVORY),
+  );
+}
+
 export const notices = {
+  'upi-code': specimenCode(7),
+  'usdt-code': specimenCode(11),
   'banner-1': banner(ruby, 'Add Cash Bonus', 'Up to 25% extra on every plan', winnings),
   'banner-2': banner(peacock, 'Refer & Earn', '₹50 for each friend who joins', gift),
   'banner-3': banner(sapphire, 'Dragon Tiger', 'Two cards, one winner', duel),

@@ -8,7 +8,7 @@ import "../profile"
 Item {
     id: scene
 
-    required property Profile controller
+    required property Profile lobby
 
     signal addCash
     signal withdraw
@@ -17,10 +17,10 @@ Item {
 
     anchors.fill: parent
 
-    LobbyHeader { lobby: scene.controller; onAddCash: scene.addCash(); onWithdraw: scene.withdraw() }
-    CategoryRail { x: 20; y: 96; games: scene.controller.games }
-    BannerStrip { x: 148; y: 96; width: scene.width - x; banners: scene.controller.banner }
-    GameGrid { x: 148; y: 198; width: scene.width - x; height: 448; games: scene.controller.games }
+    LobbyHeader { lobby: scene.lobby; onAddCash: scene.addCash(); onWithdraw: scene.withdraw() }
+    CategoryRail { x: 20; y: 96; games: scene.lobby.games }
+    BannerStrip { x: 148; y: 96; width: scene.width - x; banners: scene.lobby.banner }
+    GameGrid { x: 148; y: 198; width: scene.width - x; height: 448; games: scene.lobby.games }
 
     Picture { y: 648; art: "lobby/footer" }
     Row {
@@ -29,26 +29,26 @@ Item {
 
         FooterButton { objectName: "open-history"; text: "History"; icon: "clock-counter-clockwise-bold"; onTapped: scene.history() }
         FooterButton { objectName: "open-statement"; text: "Statement"; icon: "receipt-fill"; onTapped: scene.statement() }
-        FooterButton { objectName: "practice"; text: "Practice"; icon: "cards-fill"; onTapped: scene.controller.games.selection.PracticeRummy() }
-        FooterButton { objectName: "open-refer"; text: "Refer"; icon: "share-network-fill"; onTapped: scene.controller.referrals.Open() }
-        FooterButton { objectName: "open-support"; text: "Support"; icon: "headset-fill"; onTapped: scene.controller.tickets.Open() }
-        FooterButton { objectName: "open-bonus"; text: "Bonus"; icon: "gift-fill"; onTapped: scene.controller.rewards.DailyRewardButton() }
+        FooterButton { objectName: "practice"; text: "Practice"; icon: "cards-fill"; onTapped: scene.lobby.games.selection.PracticeRummy() }
+        FooterButton { objectName: "open-refer"; text: "Refer"; icon: "share-network-fill"; onTapped: scene.lobby.referrals.Open() }
+        FooterButton { objectName: "open-support"; text: "Support"; icon: "headset-fill"; onTapped: scene.lobby.tickets.Open() }
+        FooterButton { objectName: "open-bonus"; text: "Bonus"; icon: "gift-fill"; onTapped: scene.lobby.rewards.DailyRewardButton() }
     }
 
-    // Of two that are open, the later one lies on top.
-    ProfilePopup { objectName: "profile"; lobby: scene.controller }
-    PayoutPopup { objectName: "bank"; form: scene.controller.payout }
-    KycPopup { objectName: "kyc"; form: scene.controller.kyc }
-    NotificationsPopup { objectName: "notifications"; manager: scene.controller.notifications }
+    // Of two that are open, the later one lies on top. Those with a `z` also lie over the wallet's.
+    ProfilePopup { objectName: "profile"; lobby: scene.lobby }
+    PayoutPopup { objectName: "bank"; z: 101; form: scene.lobby.payout }
+    KycPopup { objectName: "kyc"; form: scene.lobby.kyc }
+    NotificationsPopup { objectName: "notifications"; manager: scene.lobby.notifications }
     PicturePopup {
         objectName: "notification"
-        popup: scene.controller.notifications.picturePopup
+        popup: scene.lobby.notifications.picturePopup
         title: "Notification"
-        picture: scene.controller.notifications.picture
+        picture: scene.lobby.notifications.picture
     }
-    ReferPopup { objectName: "refer"; manager: scene.controller.referrals }
-    TicketsPopup { objectName: "support"; manager: scene.controller.tickets }
-    SettingsPopup { objectName: "settings"; manager: scene.controller.settings; onLogout: scene.controller.logout() }
-    BonusPopup { objectName: "bonus"; z: 101; manager: scene.controller.rewards }
-    PicturePopup { objectName: "welcome"; z: 101; popup: scene.controller.banner.popup; title: "Welcome"; picture: scene.controller.banner.banner_img }
+    ReferPopup { objectName: "refer"; manager: scene.lobby.referrals }
+    TicketsPopup { objectName: "support"; manager: scene.lobby.tickets }
+    SettingsPopup { objectName: "settings"; manager: scene.lobby.settings; onLogout: scene.lobby.logout() }
+    BonusPopup { objectName: "bonus"; z: 102; manager: scene.lobby.rewards }
+    PicturePopup { objectName: "welcome"; z: 102; popup: scene.lobby.banner.popup; title: "Welcome"; picture: scene.lobby.banner.banner_img }
 }
