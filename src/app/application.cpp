@@ -85,6 +85,7 @@ void Application::OpenWindow(DesktopPlatform& platform) {
 
 void Application::Begin() {
     services_.audio.PlayBackgroundAudio();
+    session_.RefreshStoredSession();
     if (auto* entry = qobject_cast<LoadingManager*>(services_.stage.OpenController()))
         entry->CheckAndDownload();
 }
