@@ -172,7 +172,8 @@ TEST(Masks, HideTheMiddle) {
 using SessionRefresh = LobbyTest;
 
 TEST_F(SessionRefresh, ATakeOverAtStartKeepsTheIdButNoDocuments) {
-    const SpriteManager started(app);
+    SpriteManager started(app);
+    started.RefreshStoredSession();
     app.images.uploads.base64forimgpan = "pan";
     http.Waiting("/profile").Reply(R"({"code": 411})");
     Pass(1s);

@@ -6,7 +6,9 @@ SpriteManager::SpriteManager(Services& services) : Controller(services) {
     connect(&app.internet, &InternetMonitor::OnInternetRestored, this,
             [this] { ShowToast("Back To Online!"); });
     connect(&app.preferences, &Preferences::wiped, this, &Actor::StopAllRoutines);
+}
 
+void SpriteManager::RefreshStoredSession() {
     LogDebug("CHECK SAVE OR NOT::" + app.configuration.GetId());
     if (app.configuration.GetId().isEmpty()) {
         CommonUtil::CheckLog("New User!");

@@ -9,9 +9,9 @@
 // also tells the player when the network goes and comes back.
 class SpriteManager : public Controller {
 public:
-    // Refreshes a session that an earlier run has stored.
     explicit SpriteManager(Services& services);
 
+    void RefreshStoredSession();
     Task<newLogInOutputs> RequestProfile();
 
     // Ends once the profile picture and the welcome banner are there; the app's banners follow by themselves.

@@ -25,3 +25,7 @@ void ChipRail::UpdateButtonInteractability(bool gameStart) {
 void ChipRail::DisableAllButtons() {
     chips.UpdateAll([](ChipRow& chip) { chip.usable = false; });
 }
+
+void ChipRail::EnableAllButtons() {
+    chips.UpdateAll([](ChipRow& chip) { chip.usable = chip.affordable = true; });
+}

@@ -29,6 +29,8 @@ public:
     // pick that the wallet no longer covers moves to the dearest chip that it does.
     void UpdateButtonInteractability(bool gameStart);
     void DisableAllButtons();
+    // For a table that leaves it to the server to refuse what the wallet does not cover.
+    void EnableAllButtons();
 
     // The picked chip's value; 0 when the wallet covers none.
     int BetAmount() const { return chips[picked()].affordable ? chips[picked()].value : 0; }
