@@ -6,7 +6,7 @@ const BONUS_DAYS = [10, 15, 20, 25, 30, 50, 100];
 const HOUR = 3_600_000;
 
 const NOTIFICATIONS = [
-  ['Add cash today and get up to 25% extra on every plan.', 'notice-bonus.png'],
+  ['Add cash today and get up to 25% extra with our plans.', 'notice-bonus.png'],
   ['The Dragon Tiger table is open day and night. Pick a side!', 'notice-duel.png'],
   [
     `Invite your friends: each one who signs up with your referral code earns you ₹${REFERRAL_REWARD}, straight into your wallet.`,

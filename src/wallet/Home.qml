@@ -20,6 +20,6 @@ HomePage {
     UsdtHistoryPopup { objectName: "usdt-history"; report: home.controller.payment.usdt }
     CryptoPopup { objectName: "crypto"; order: home.controller.crypto }
     WithdrawPopup { objectName: "withdraw"; manager: home.controller.withdrawal; onPayoutDetails: home.lobby.payout.Open() }
-    StatementPopup { objectName: "statement"; manager: home.controller.statement }
+    StatementPopup { manager: home.controller.statement }
     HistoryPopup { objectName: "history"; manager: home.controller.history }
 }

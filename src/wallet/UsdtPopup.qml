@@ -15,7 +15,7 @@ PopupFrame {
 
     ReportForm {
         report: frame.report
-        codeSize: 250
+        codeSize: 261
         due: frame.report.amountText ? `${frame.report.amountText} USDT` : "The dollar rate is not available"
         reference: "Transaction reference"
 

@@ -120,11 +120,11 @@ function specimenCode(seed) {
 export const notices = {
   'upi-code': specimenCode(7),
   'usdt-code': specimenCode(11),
-  'banner-1': banner(ruby, 'Add Cash Bonus', 'Up to 25% extra on every plan', winnings),
+  'banner-1': banner(ruby, 'Add Cash Bonus', 'Up to 25% extra with our plans', winnings),
   'banner-2': banner(peacock, 'Refer & Earn', '₹50 for each friend who joins', gift),
   'banner-3': banner(sapphire, 'Dragon Tiger', 'Two cards, one winner', duel),
   welcome: poster(amethyst, 'Your Table Awaits', 'Cards, dice and wheels, day and night', winnings),
-  'notice-bonus': poster(ruby, 'Add Cash Bonus', 'Up to 25% extra on every plan', winnings),
+  'notice-bonus': poster(ruby, 'Add Cash Bonus', 'Up to 25% extra with our plans', winnings),
   'notice-refer': poster(peacock, 'Refer & Earn', '₹50 for each friend who joins', gift),
   'notice-duel': poster(sapphire, 'Dragon Tiger', 'Two cards, one winner', duel),
   'identity-card': paper(amber, 'Identity Card', 'user-square-fill'),

@@ -28,7 +28,7 @@ Item {
         y: 651
 
         FooterButton { objectName: "open-history"; text: "History"; icon: "clock-counter-clockwise-bold"; onTapped: scene.history() }
-        FooterButton { objectName: "open-statement"; text: "Statement"; icon: "receipt-fill"; onTapped: scene.statement() }
+        FooterButton { objectName: "statement"; text: "Statement"; icon: "receipt-fill"; onTapped: scene.statement() }
         FooterButton { objectName: "practice"; text: "Practice"; icon: "cards-fill"; onTapped: scene.lobby.games.selection.PracticeRummy() }
         FooterButton { objectName: "open-refer"; text: "Refer"; icon: "share-network-fill"; onTapped: scene.lobby.referrals.Open() }
         FooterButton { objectName: "open-support"; text: "Support"; icon: "headset-fill"; onTapped: scene.lobby.tickets.Open() }
