@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "core/controller.h"
 
@@ -21,7 +22,7 @@ class ChipRail : public Controller {
     PROPERTY(int, picked)
 
 public:
-    explicit ChipRail(Services& services);
+    explicit ChipRail(Services& services, std::span<const int> values = kChipValues);
 
     Q_INVOKABLE void buttonclick(int index);
 
@@ -29,6 +30,8 @@ public:
     // pick that the wallet no longer covers moves to the dearest chip that it does.
     void UpdateButtonInteractability(bool gameStart);
     void DisableAllButtons();
+    // For a table that leaves it to the server to refuse what the wallet does not cover.
+    void EnableAllButtons();
 
     // The picked chip's value; 0 when the wallet covers none.
     int BetAmount() const { return chips[picked()].affordable ? chips[picked()].value : 0; }
