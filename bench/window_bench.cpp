@@ -1,10 +1,14 @@
 // The figures that need the real app in a window: window_bench FIGURE --settings FILE --data-dir DIR
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
-#include <QTimer>
+#include <QTest>
 #include <cstdio>
 #include <ctime>
 
+#include <sys/resource.h>
+
+#include "core/scenes/game_scene.h"
 #include "drive/items.h"
 #include "drive/tour.h"
 #include "engine/real_time_clock.h"
@@ -36,6 +40,10 @@ constexpr auto kBareScene = R"(
             }
         }
     })";
+
+Routine Prepare(Stage& stage, QString scene) {
+    co_await stage.Prepare(scene, [](double) {});
+}
 
 struct Bench {
     void Play(std::initializer_list<const char*> steps) {
@@ -89,6 +97,80 @@ struct Bench {
         return table / TimePerFrame([](int) {});
     }
 
+    // The frames that pass between a tap on a betting area and its request reaching the HTTP client.
+    double TapFrames() {
+        Play({"sign-in", "server hold dragon_tiger", "enter DragonTiger", "expect phase Place your bets"});
+        static int frames = 0;
+        static std::optional<int> framesAtRequest;
+        const QObject counting;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &counting, [] { ++frames; });
+
+        // The REST client logs the address in the same call that hands the request on.
+        InstallLogSink(true);
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) {
+            if (line.endsWith("place_bet")) framesAtRequest = frames;
+        });
+        const QPoint area = ReachablePoint(*ShownItems(window, "bet-0").at(0)).value();
+        frames = 0;
+        QTest::mouseClick(&window, Qt::LeftButton, {}, area);
+        Play({"expect own-0 ₹10"});
+        return framesAtRequest.value();
+    }
+
+    double ListRatio() {
+        Play({"sign-in"});
+        const auto scrolling = [&](int rows) {
+            tour.Play(QString("server statement-rows %1").arg(rows));
+            Play({"tap statement", "wait-for statement-list", "wait 3"});
+            QQuickItem* list = ShownItems(window, "statement-list").at(0);
+            if (list->property("count").toInt() < rows) throw Failure("The statement is short of rows");
+            const double time = TimePerFrame([&](int frame) { list->setProperty("contentY", frame * 20); });
+            Play({"tap close", "wait-gone statement-list"});
+            return time;
+        };
+        const double few = scrolling(100);
+        return scrolling(10'000) / few;
+    }
+
+    void Download(const QString& scene) {
+        RoutineGroup download;
+        download.Start(Prepare(application.GetServices().stage, scene));
+        while (download.Running()) Play({"wait 0.02"});
+    }
+
+    // In microseconds, from the load of a downloaded game to its first frame.
+    double SlowestScene() {
+        Play({"sign-in"});
+        Stage& stage = application.GetServices().stage;
+        double slowest = 0;
+        for (const SceneInfo& scene : GameScene::List()) {
+            Download(scene.name);
+            stage.OpenAtOnce(scene::kHomePage);
+            Play({"wait 0.5"});
+            application.Engine().trimComponentCache();
+
+            QElapsedTimer sinceLoad;
+            sinceLoad.start();
+            stage.OpenAtOnce(scene.name);
+            QEventLoop loop;
+            QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit,
+                             Qt::QueuedConnection);
+            loop.exec();
+            slowest = std::max(slowest, double(sinceLoad.nsecsElapsed()) / 1000);
+        }
+        return slowest;
+    }
+
+    // In kilobytes: the process's peak, after some play at that table.
+    double PeakAt(const QString& scene) {
+        Play({"sign-in"});
+        tour.Play("open " + scene);
+        Play({"wait 4"});
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_maxrss);
+    }
+
     Application& application;
     Tour& tour;
     QQuickWindow& window = application.Window();
@@ -96,6 +178,9 @@ struct Bench {
 
 const std::map<QString, double (Bench::*)()> kFigures{
     {"idle_frames", &Bench::IdleFrames},
+    {"list_ratio", &Bench::ListRatio},
+    {"slowest_scene", &Bench::SlowestScene},
+    {"tap_frames", &Bench::TapFrames},
     {"table_frame_ratio", &Bench::TableFrameRatio},
 };
 
@@ -115,11 +200,19 @@ int main(int argc, char* argv[]) try {
                          [] { std::_Exit(EXIT_SUCCESS); });
         return QGuiApplication::exec();
     }
-    if (!kFigures.contains(figure)) throw Failure("There is no figure " + figure);
-
+    if (figure == "scenes") {
+        for (const SceneInfo& scene : GameScene::List()) std::puts(qUtf8Printable(scene.name));
+        return EXIT_SUCCESS;
+    }
     Tour tour(application, platform, 1);
     Bench bench{application, tour};
-    std::printf("%s %.3g\n", qUtf8Printable(figure), (bench.*kFigures.at(figure))());
+    if (figure == "peak_at") {
+        std::printf("%g\n", bench.PeakAt(parser.positionalArguments().value(1)));
+        return EXIT_SUCCESS;
+    }
+    if (!kFigures.contains(figure)) throw Failure("There is no figure " + figure);
+
+    std::printf("%s %g\n", qUtf8Printable(figure), (bench.*kFigures.at(figure))());
 } catch (const Failure& failure) {
     std::fprintf(stderr, "window_bench: %s\n", failure.what());
     return EXIT_FAILURE;

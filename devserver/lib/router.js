@@ -85,6 +85,12 @@ export class Router {
     const names = Object.keys(fields).join();
     if (!route.forms.includes(names)) throw new Error(`fields ${names}, not ${route.forms.join(' or ')}`);
 
+    const reply = await this.#handle(route, fields);
+    this.server.journal.exchange(request.url, fields, reply);
+    return reply;
+  }
+
+  async #handle(route, fields) {
     try {
       const idField = [route.session].flat().find((name) => name in fields);
       const player = route.session && this.server.players.authenticate(fields[idField], fields.token);

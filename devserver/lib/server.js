@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import https from 'node:https';
 import path from 'node:path';
 import { Server as SocketServer } from 'socket.io';
+import { Journal } from './journal.js';
 import { Players } from './players.js';
 import { Random } from './random.js';
 import { Router } from './router.js';
@@ -76,6 +77,7 @@ export class DevServer {
       pingTimeout: 45_000,
       transports: ['websocket'],
     });
+    this.journal = new Journal(this);
   }
 
   // Game time, in seconds.

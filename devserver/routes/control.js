@@ -19,9 +19,13 @@ export default (server) => {
   server.command('fault', (route, fault) =>
     [web, socketHost].forEach((host) => host.faults.set(route, fault)),
   );
+  const requestsTo = (route) => (web.counts.get(route) ?? 0) + (socketHost.counts.get(route) ?? 0);
   server.command('expect-requests', (route, wanted) => {
-    const count = (web.counts.get(route) ?? 0) + (socketHost.counts.get(route) ?? 0);
-    if (count !== Number(wanted)) throw new Error(`${count} requests to ${route}, not ${wanted}`);
+    if (requestsTo(route) !== Number(wanted))
+      throw new Error(`${requestsTo(route)} requests to ${route}, not ${wanted}`);
+  });
+  server.command('await-requests', async (route, wanted) => {
+    while (requestsTo(route) < wanted) await server.wait(0.05);
   });
   server.command('cut-sockets', () =>
     Object.values(server.io.engine.clients).forEach((client) => client.transport.socket.terminate()),

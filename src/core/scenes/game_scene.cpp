@@ -10,3 +10,9 @@ void GameScene::AddAll(Services& services) {
         services.stage.Add(entry.info, [&services, make = entry.make] { return make(services); });
     }
 }
+
+std::vector<SceneInfo> GameScene::List() {
+    std::vector<SceneInfo> scenes;
+    for (const Entry& entry : Declared()) scenes.push_back(entry.info);
+    return scenes;
+}

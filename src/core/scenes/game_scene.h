@@ -20,6 +20,7 @@ public:
     }
 
     static void AddAll(Services& services);
+    static std::vector<SceneInfo> List();
 
 private:
     struct Entry {
