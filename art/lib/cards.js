@@ -85,3 +85,13 @@ export const fan = (codes, x, y, scale, { spread = 16, gap = 26 } = {}) =>
       card(code, i < codes.length - 1),
     );
   });
+
+// A hand of each three-card class.
+export const SAMPLE_HANDS = {
+  high: ['bp4', 'rp9', 'blk'],
+  pair: ['bl5', 'bpq', 'rsq'],
+  color: ['rs3', 'rs8', 'rsk'],
+  sequence: ['bl7', 'rp8', 'bp9'],
+  pureSequence: ['bpj', 'bpq', 'bpk'],
+  set: ['rpa', 'bpa', 'rsa'],
+};

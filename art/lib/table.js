@@ -1,7 +1,7 @@
 // The furniture that the games bake into their backgrounds.
 import { lattice, rays, shadow } from './decor.js';
 import { DUSK, GILT, GOLD, METAL, NIGHT } from './palette.js';
-import { blur, clipped, fade, path, radial, rect, stroke, tint, vertical } from './svg.js';
+import { at, blur, clipped, fade, path, picture, radial, rect, stroke, tint, vertical } from './svg.js';
 
 export const GREEN_FELT = { light: '#14907F', deep: '#0B6360', dark: '#053439' };
 
@@ -45,6 +45,12 @@ export function table(x, y, width, height, radius, felt = GREEN_FELT) {
 // The table of the live games, around which LiveTable.qml seats the crowd.
 export const liveTable = (felt) => table(100, 84, 1080, 524, 150, felt);
 
+// The table of a live game without a crowd.
+export const wideTable = (felt) => table(20, 84, 1240, 524, 96, felt);
+
+// A jewel darkened into a felt, on which areas of full jewels stand out.
+export const feltOf = ({ deep, dark }) => ({ light: deep, deep: dark, dark: NIGHT });
+
 // The canopy at the head of a live table, under which the cards or dice are shown.
 export function canopy(width = 536, depth = 186) {
   const [left, right] = [640 - width / 2, 640 + width / 2];
@@ -59,12 +65,14 @@ export function canopy(width = 536, depth = 186) {
   ];
 }
 
-// A jewel-coloured betting area with its art, under a dark band for its name and total.
-export function betArea(x, y, width, height, jewel, { band = 56, radius = 24 } = {}, ...art) {
-  const shape = (style) => rect(x, y, width, height, radius, style);
+// A jewel-coloured betting area with its art, under a dark band for its name and total. With an `outline`
+// (x, y, width, height, style) it is no rounded rectangle, and needs an areaLight.
+export function betArea(x, y, width, height, jewel, { band = 56, radius = 24, outline } = {}, ...art) {
+  const shape = (style) =>
+    outline ? outline(x, y, width, height, style) : rect(x, y, width, height, radius, style);
   const middle = [x + width / 2, y + height / 2];
   return [
-    shadow(x, y + 3, width, height, radius),
+    at(0, 3, {}, shape({ opacity: 0.55, filter: blur(4) })),
     shape(
       radial(
         [
@@ -89,3 +97,13 @@ export function betArea(x, y, width, height, jewel, { band = 56, radius = 24 } =
     shape(stroke(METAL, 2.5)),
   ];
 }
+
+// What lights such an area when it wins.
+export const areaLight = (width, height, outline, colour = '#FFD75E') =>
+  picture(
+    width + 48,
+    height + 48,
+    outline(24, 24, width, height, tint(colour, 0.22)),
+    outline(24, 24, width, height, { ...stroke(colour, 12), filter: blur(6) }),
+    outline(24, 24, width, height, stroke('#FFF6D2', 5)),
+  );

@@ -28,3 +28,11 @@ export function threeCardHand(cards) {
   if (kind === HANDS.pair && middle === low) [top, low] = [low, top];
   return { kind, strength: ((kind * 15 + top) * 15 + middle) * 15 + low };
 }
+
+// Andar Bahar: cards go to the two sides in turn, Andar first, until one has the joker's rank. `rest` is what
+// would have come next.
+export function dealToJoker(random) {
+  const [joker, ...pack] = random.shuffled(DECK);
+  const dealt = pack.findIndex((card) => rankOf(card) === rankOf(joker)) + 1;
+  return { joker, cards: pack.slice(0, dealt), rest: pack.slice(dealt), andarWins: dealt % 2 === 1 };
+}

@@ -3,6 +3,12 @@ import { Refusal } from './router.js';
 
 const HISTORY = 20;
 
+// What lies on one bet of a round: everybody's stakes, or one player's.
+export const staked = (round, bet, player) =>
+  round.stakes
+    .filter((stake) => stake.bet === bet && (!player || stake.player === player))
+    .reduce((sum, stake) => sum + stake.amount, 0);
+
 // The round loop of every live game. A game gives its facts and its rules:
 //   name        the namespace without its slash; the events are NAME_timer and NAME_status
 //   title       as the statement calls it
@@ -14,8 +20,9 @@ const HISTORY = 20;
 //   visible(outcome)      members of the row that are known while betting is open
 //   extras(round, socket) further members of the status
 //   timerRequest          the event that the table asks with, if it is not NAME_timer; null if it never asks
+//   timerFirst            for a table that opens a round only on a timer that comes before the status
 // Tours steer it with `hold NAME` (stops the clock while betting is open), `release NAME` (runs out the last three
-// seconds) and `force NAME WINNING` (of the open round).
+// seconds) and `force NAME WINNING [MEMBER=VALUE...]` (of the open round).
 export class LiveRound {
   history = [];
   #rounds = new Map();
@@ -43,7 +50,9 @@ export class LiveRound {
     this.route(game.getResult, ['game_id'], (fields, player) => this.result(fields, player));
     server.command(`hold ${game.name}`, () => void (this.#held = true));
     server.command(`release ${game.name}`, () => this.#release());
-    server.command(`force ${game.name}`, (winning) => this.#force(winning));
+    server.command(`force ${game.name}`, (winning, ...more) =>
+      this.#force({ winning, ...Object.fromEntries(more.map((pair) => pair.split('='))) }),
+    );
   }
 
   route({ path, encoding, host = 'web' }, fields, handler) {
@@ -124,10 +133,12 @@ export class LiveRound {
     });
   }
 
-  // The status first: some tables ignore a timer until they know the round.
+  // The status first, as a rule: some tables ignore a timer until they know the round.
   #tell(socket, withTimer) {
-    socket.emit(`${this.game.name}_status`, this.#status(socket));
-    if (withTimer) socket.emit(`${this.game.name}_timer`, String(this.round.left));
+    const events = [['status', this.#status(socket)]];
+    if (withTimer) events.push(['timer', String(this.round.left)]);
+    if (this.game.timerFirst) events.reverse();
+    for (const [event, text] of events) socket.emit(`${this.game.name}_${event}`, text);
   }
 
   #seat(socket) {
@@ -182,11 +193,12 @@ export class LiveRound {
   }
 
   // Deals again until the rules give that result, so that the cards always agree with it.
-  #force(winning) {
+  #force(wanted) {
     for (let tries = 0; tries < 20_000; tries++) {
       const outcome = this.game.draw(this.random);
-      if (outcome.winning === winning) return void (this.round.outcome = outcome);
+      if (Object.entries(wanted).every(([key, value]) => outcome[key] === value))
+        return void (this.round.outcome = outcome);
     }
-    throw new Error(`${this.game.title} never ends in ${winning}`);
+    throw new Error(`${this.game.title} never ends in ${JSON.stringify(wanted)}`);
   }
 }

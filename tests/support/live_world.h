@@ -26,11 +26,24 @@ protected:
         Timer("15");
     }
 
-    void CloseRound(const char* id, const char* winning, const std::vector<const char*>& cards = {}) {
+    void CloseRound(const char* id, const char* winning, std::initializer_list<const char*> cards = {}) {
+        CloseRound({{"id", id}, {"status", "1"}, {"winning", winning}}, cards);
+    }
+
+    void CloseRound(const Json& round, std::initializer_list<const char*> cards = {}) {
         Json rows = Json::array();
         for (const char* card : cards) rows.push_back({{"card", card}});
         Timer("1");
-        Status({{"id", id}, {"status", "1"}, {"winning", winning}}, {{"game_cards", rows}});
+        Status(round, {{"game_cards", rows}});
+    }
+
+    // The codes of the areas that are lit, in the board's order.
+    QStringList Lit() {
+        QStringList codes;
+        for (int area = 0; area < table.board.Size(); ++area) {
+            if (table.board[area].lit()) codes << table.board[area].code();
+        }
+        return codes;
     }
 
     Table table{app};

@@ -12,6 +12,7 @@ Item {
     property string title
     property string background
     property bool crowded: true
+    property alias badgeShown: badge.visible
     property alias wallet: badge.wallet
     property alias coinSize: coinLayer.coinSize
     property alias titleWidth: header.titleWidth

@@ -1,7 +1,8 @@
 import QtQuick
 import Vantorell.Ui
 
-// One past result. A look is { color, mark }, or { art } for a picture; a code without a look is left blank.
+// One past result. A look is { color, mark }, or { art } for a picture; a code without a look takes the one called
+// `other`, or is left blank.
 Rectangle {
     id: token
 
@@ -9,7 +10,7 @@ Rectangle {
     required property var looks
     property int size: 32
 
-    readonly property var look: looks[code] ?? {}
+    readonly property var look: looks[code] ?? looks.other ?? {}
 
     width: Math.max(size, mark.implicitWidth + 14)
     height: size

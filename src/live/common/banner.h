@@ -13,7 +13,8 @@ class Banner : public Controller {
 public:
     using Controller::Controller;
 
-    Routine PlaceBet(Seconds time) {
+    Routine PlaceBet(Seconds time, Seconds delay = 0s) {
+        if (delay > 0s) co_await Wait(delay);
         app.audio.PlayPlaceBetSound();
         co_await Show(false, time);
     }
@@ -25,12 +26,18 @@ public:
 
     // Without the sound.
     Routine Show(bool closes, Seconds time) {
-        const int showing = ++showings_;
+        Hold(closes);
+        const int showing = showings_;
+        co_await Wait(time);
+        if (showing == showings_) shown = false;
+    }
+
+    // Up until someone clears `shown`.
+    void Hold(bool closes) {
+        ++showings_;
         closing = closes;
         text = closes ? "STOP BET" : "PLACE BET";
         shown = true;
-        co_await Wait(time);
-        if (showing == showings_) shown = false;
     }
 
 private:

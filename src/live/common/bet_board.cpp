@@ -2,7 +2,8 @@
 
 #include <QQmlEngine>
 
-Routine BetArea::Blink(int times, Seconds phase) {
+Routine BetArea::Blink(int times, Seconds phase, Seconds delay) {
+    if (delay > 0s) co_await Wait(delay);
     for (int i = 0; i < times; ++i) {
         lit = true;
         co_await Wait(phase);
@@ -24,6 +25,12 @@ BetBoard::BetBoard(Clock& clock, const LiveGame& game) {
 BetArea* BetBoard::Find(const QString& code) {
     const auto found = std::ranges::find_if(areas_, [&](const BetArea& each) { return each.code() == code; });
     return found == areas_.end() ? nullptr : &*found;
+}
+
+void BetBoard::Blink(const QStringList& codes, int times, Seconds phase) {
+    for (BetArea& each : areas_) {
+        if (codes.contains(each.code())) each.Start(each.Blink(times, phase));
+    }
 }
 
 void BetBoard::AddStake(int index, int amount) {

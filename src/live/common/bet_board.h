@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <deque>
 
 #include "engine/actor.h"
@@ -19,7 +20,7 @@ public:
     using Actor::Actor;
 
     // Lights the area for `phase` and darkens it for as long, `times` times over.
-    Routine Blink(int times, Seconds phase);
+    Routine Blink(int times, Seconds phase, Seconds delay = 0s);
 };
 
 // The areas of a table, with what lies on them this round.
@@ -35,6 +36,9 @@ public:
     int Size() const { return static_cast<int>(areas_.size()); }
     // Null for a code that is none of this table's.
     BetArea* Find(const QString& code);
+
+    // Codes that are none of this table's are left out, and one that comes twice blinks as one.
+    void Blink(const QStringList& codes, int times, Seconds phase);
 
     // A negative amount takes a stake back.
     void AddStake(int index, int amount);

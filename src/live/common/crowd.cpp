@@ -33,10 +33,23 @@ void Crowd::displayprofiles(const std::vector<BotUser>& users, const CoinText& c
     }
 }
 
-void Crowd::StartBet() {
+bool Crowd::StartBet(Seconds delay) {
+    if (throwing_.Running()) return false;
     seated = true;
+    throwing_.Start(Throw(delay));
+    return true;
+}
+
+bool Crowd::StopBet() {
+    const bool wasBetting = throwing_.Running();
+    throwing_.Stop();
+    return wasBetting;
+}
+
+Routine Crowd::Throw(Seconds delay) {
+    if (delay > 0s) co_await Wait(delay);
     onlineuser.Play();
-    throwing_.Restart(All(KeepThrowing(true), KeepThrowing(false)));
+    co_await All(KeepThrowing(true), KeepThrowing(false));
 }
 
 Routine Crowd::KeepThrowing(bool isAI) {

@@ -41,11 +41,13 @@ public:
     // Seats that the list does not reach keep what they show.
     void displayprofiles(const std::vector<BotUser>& users, const CoinText& coinText);
 
-    // Fills the seats, and has them and the online crowd throw until StopBet.
-    void StartBet();
-    void StopBet() { throwing_.Stop(); }
+    // Fills the seats, and has them and the online crowd throw until StopBet. Each tells whether it changed
+    // anything, which is how a table knows the first open and the first closed status of a round.
+    bool StartBet(Seconds delay = 0s);
+    bool StopBet();
 
 private:
+    Routine Throw(Seconds delay);
     Routine KeepThrowing(bool isAI);
 
     BetBoard& board_;

@@ -23,3 +23,10 @@ struct LiveGame {
     Call getResult;
     std::vector<QString> areas;  // The bet codes, by area index.
 };
+
+// The codes of areas that are numbered through, both ends included.
+inline std::vector<QString> NumberedCodes(int first, int last) {
+    std::vector<QString> codes;
+    for (int code = first; code <= last; ++code) codes.push_back(QString::number(code));
+    return codes;
+}

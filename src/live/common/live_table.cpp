@@ -1,5 +1,7 @@
 #include "live/common/live_table.h"
 
+#include "core/checks.h"
+
 void LiveTable::Disconnect() {
     channel.socket.Close();
     StopAllRoutines();
@@ -14,6 +16,29 @@ void LiveTable::SetBetting(bool open) {
     rail.UpdateButtonInteractability(open);
 }
 
+bool LiveTable::OpenBetting() {
+    if (gamestart()) return false;
+    SetBetting(true);
+    return true;
+}
+
+bool LiveTable::TakeLastSecond() {
+    if (timer.text() != "1" || !channel.Settled()) return false;
+    timer.Show("0");
+    crowd.onlineuser.Stop();
+    return true;
+}
+
+bool LiveTable::CloseDecided(const GameData& round) {
+    if (!round.IsDecided()) return false;
+    SetBetting(false);
+    return channel.ClaimEnd(round.id);
+}
+
+void LiveTable::ClearAmounts(const GameData& round) {
+    if (roundId() == round.id) board.ResetAmounts();
+}
+
 void LiveTable::FollowOpenRound(const QString& id) {
     if (channel.RememberRound(id)) board.ResetAmounts();
     if (channel.TakeReconnected()) coins.Clear();
@@ -23,6 +48,15 @@ std::int64_t LiveTable::PaiseLeftAfter(const Bet& bet) const {
     return app.configuration.Balance().value_or(Money()).Paise() - Money::Rupees(bet.amount).Paise();
 }
 
+bool LiveTable::LeavesChange(const Bet& bet) {
+    const std::initializer_list<Check> checks{
+        {bet.amount == 0, "Insufficient balance"},
+        {!lastStatus.open},
+        {PaiseLeftAfter(bet) <= 0, "Insufficient Balance"},
+    };
+    return Pass(app.common, checks);
+}
+
 void LiveTable::Count(const Bet& bet) {
     if (bet.roundId == roundId()) board.AddStake(bet.area, bet.amount);
 }
@@ -30,10 +64,29 @@ void LiveTable::Count(const Bet& bet) {
 Routine LiveTable::PlaceBet(Bet bet) {
     const JsonResponse reply = co_await Send(bet);
     if (reply.code == reply_code::kRefused) co_return ShowToast(reply.message);
+    ApplyReply(bet, reply);
+}
 
+void LiveTable::ApplyReply(const Bet& bet, const JsonResponse& reply) {
     app.configuration.StoreWallet(reply.wallet);
     if (reply.code == reply_code::kOk) Count(bet);
     rail.UpdateButtonInteractability(gamestart());
+}
+
+Routine LiveTable::PlaceBetThenThrow(Bet bet) {
+    const JsonResponse reply = co_await Send(bet);
+    if (reply.code != reply_code::kOk) co_return ShowToast(reply.message);
+    AcceptBet(bet, reply);
+}
+
+void LiveTable::AcceptBet(const Bet& bet, const JsonResponse& reply) {
+    if (bet.roundId == roundId()) DropCoin(bet);
+    ApplyReply(bet, reply);
+}
+
+void LiveTable::Highlight(const QStringList& codes, int times) {
+    app.audio.PlayHighlightWinSound();
+    board.Blink(codes, times, 500ms);
 }
 
 void LiveTable::AnnounceWinning(const GameData& round) {
@@ -45,8 +98,18 @@ void LiveTable::AnnounceResult(const BetResult& result) {
         AnnounceWin(result);
     } else if (result.code == reply_code::kLost) {
         app.audio.PlayLoseSound();
-        ShowToast("Better Luck Next Time, You Lost " + ShortestDecimal(result.diff_amount));
+        ToastLoss(result);
     }
+}
+
+bool LiveTable::AnnounceAnyWin(const BetResult& result) {
+    const bool paidBack = result.code == reply_code::kLost && result.win_amount > 0;
+    paidBack ? AnnounceWin(result) : AnnounceResult(result);
+    return paidBack || result.code == reply_code::kWon;
+}
+
+void LiveTable::ToastLoss(const BetResult& result) {
+    ShowToast("Better Luck Next Time, You Lost " + ShortestDecimal(result.diff_amount));
 }
 
 void LiveTable::AnnounceWin(const BetResult& result) {

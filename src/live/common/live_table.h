@@ -45,15 +45,46 @@ public:
     Q_INVOKABLE void Disconnect();
 
 protected:
+    // What a table goes by between two statuses.
+    struct LastStatus {
+        bool received = false;
+        bool open = false;
+        std::vector<GameData> last_winning;
+    } lastStatus;
+
+    // Reads a status event and notes it as the last one.
+    template <class Status = LiveStatus<>>
+    Status Receive(const QString& text) {
+        auto status = ReadStatus<Status>(text);
+        roundId = status.Round().id;
+        lastStatus = {true, status.Round().IsOpen(), status.last_winning};
+        return status;
+    }
+
     // Sets `gamestart` and has the chips follow.
     void SetBetting(bool open);
+    // Tells whether betting was closed until now.
+    bool OpenBetting();
+    // Some tables end a round only on the status that comes while the timer reads 1. Tells whether this is
+    // the one, and if so runs the timer out.
+    bool TakeLastSecond();
+    // Closes the betting on a decided round, and tells whether its end is still to be shown.
+    bool CloseDecided(const GameData& round);
+    // Zeroes the labels, unless they are the next round's by now.
+    void ClearAmounts(const GameData& round);
     // For an open status: a new round zeroes the totals, and a new connection clears the coins.
     void FollowOpenRound(const QString& id);
 
     Bet BetOn(int area) const { return {roundId(), area, rail.BetAmount()}; }
     // What the stored wallet would hold after the stake: below zero if it does not cover it.
     std::int64_t PaiseLeftAfter(const Bet& bet) const;
+    // The usual checks of a tap, for a table that refuses a stake of the whole wallet.
+    bool LeavesChange(const Bet& bet);
     void ThrowCoin(const Bet& bet) { coins.Throw(bet.amount, Spot::Player(), bet.area); }
+    void DropCoin(const Bet& bet) {
+        ThrowCoin(bet);
+        app.audio.PlayCoinDrop();
+    }
     Task<JsonResponse> Send(const Bet& bet) {
         return channel.PlaceBet(bet.roundId, game.areas.at(bet.area), bet.amount);
     }
@@ -62,9 +93,18 @@ protected:
     // The usual way with a bet: 406 shows the server's message; any other reply brings the wallet, and 200
     // counts.
     Routine PlaceBet(Bet bet);
+    void ApplyReply(const Bet& bet, const JsonResponse& reply);
+    // The careful way: the coin flies only on code 200, and any other shows the server's message.
+    Routine PlaceBetThenThrow(Bet bet);
+    void AcceptBet(const Bet& bet, const JsonResponse& reply);
 
+    // The winners' sound, and their areas blinking in half seconds.
+    void Highlight(const QStringList& codes, int times);
     void AnnounceWinning(const GameData& round);
     // Code 102 is a win and 103 a loss; nothing is shown for any other.
     void AnnounceResult(const BetResult& result);
+    // As above, but a loss that paid anything back is a win too. Tells whether it was a win.
+    bool AnnounceAnyWin(const BetResult& result);
     void AnnounceWin(const BetResult& result);
+    void ToastLoss(const BetResult& result);
 };

@@ -20,6 +20,7 @@ void RoundChannel::Open(Handlers handlers) {
     socket.OnConnectError([this](const QString&) { reconnecting = true; });
     socket.On(game_.timerEvent, std::move(handlers.timer));
     socket.On(game_.statusEvent, std::move(handlers.status));
+    socket.On("leave-table", [](const QString& text) { LogDebug("get-table Json :" + text); });
     socket.Open(game_.nameSpace);
 }
 

@@ -8,6 +8,8 @@ namespace {
 constexpr Seconds kThrowTime = 800ms;
 constexpr Seconds kSettleTime = 200ms;
 constexpr Seconds kGatherTime = 600ms;
+constexpr Seconds kQuickestGathering = 500ms;
+constexpr Seconds kSlowestGathering = 900ms;
 constexpr Seconds kPayTime = 700ms;
 constexpr double kThrownSize = 0.4 / 0.3;
 constexpr double kMostTilt = 25;
@@ -18,8 +20,8 @@ Spot Spot::RandomSeat() {
     return Seat(RandomIndex(Crowd::kSeats));
 }
 
-Spot Spot::GetRandomPositionInCollider(int area) {
-    return {AreaCentre(area).anchor, {RandomBetween(0.0, 1.0), RandomBetween(0.0, 1.0)}};
+Spot Spot::Scattered() const {
+    return {anchor, {RandomBetween(0.0, 1.0), RandomBetween(0.0, 1.0)}};
 }
 
 void TableCoins::Throw(int value, Spot from, int area) {
@@ -50,7 +52,8 @@ void TableCoins::SendAway(const std::function<std::deque<Leg>()>& plan) {
     Wake();
 }
 
-void TableCoins::MoveAllCoinsIntoTop(int winningArea, bool playerWon, std::function<void()> landed) {
+void TableCoins::MoveAllCoinsIntoTop(const Spot& gather, const Spot& across, bool playerWon,
+                                     std::function<void()> landed) {
     for (std::size_t i = 0; i < coins_.size() / 2; ++i) coins_.erase(coins_.begin() + std::ptrdiff_t(i));
 
     const auto clatter = [this] { app.audio.PlayMultipleCoinDrop(); };
@@ -60,13 +63,26 @@ void TableCoins::MoveAllCoinsIntoTop(int winningArea, bool playerWon, std::funct
         const bool toPlayer = playerWon && planned < kMostCoinsToPlayer;
         ++planned;
         std::deque<Leg> way{
-            {Spot::Gather(), kGatherTime},
-            {Spot::GetRandomPositionInCollider(winningArea), kGatherTime},
+            {gather, kGatherTime},
+            {across.Scattered(), kGatherTime},
             {toPlayer ? Spot::Player() : Spot::RandomSeat(), kPayTime, landed},
         };
         // The coins move as one, so the first one's clatter is that of all.
         if (first) way[0].arrived = way[1].arrived = clatter;
         return way;
+    });
+}
+
+void TableCoins::CoinAnim(const Spot& gather, const Spot& across, std::function<bool()> playerWon) {
+    const auto winner = [playerWon = std::move(playerWon), paid = std::make_shared<int>(0)] {
+        return playerWon() && ++*paid <= kMostCoinsToPlayer ? Spot::Player() : Spot::RandomSeat();
+    };
+    SendAway([&] {
+        return std::deque<Leg>{
+            {gather, RandomBetween(kQuickestGathering, kSlowestGathering)},
+            {across.Scattered(), kPayTime},
+            {.time = kPayTime, .decide = winner},
+        };
     });
 }
 
@@ -98,6 +114,7 @@ bool TableCoins::Advance(Coin& coin, std::vector<std::function<void()>>& arrival
         coin.from = std::move(flown.to);
         if (flown.arrived) arrivals.push_back(std::move(flown.arrived));
         coin.way.pop_front();
+        if (!coin.way.empty() && coin.way.front().decide) coin.way.front().to = coin.way.front().decide();
     }
 
     const Seconds elapsed = now - coin.since;

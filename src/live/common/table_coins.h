@@ -19,7 +19,10 @@ struct Spot {
     static Spot Seat(int index) { return {QString("seat-%1").arg(index)}; }
     static Spot RandomSeat();
     static Spot AreaCentre(int index) { return {QString("area-%1").arg(index)}; }
-    static Spot GetRandomPositionInCollider(int area);
+    static Spot GetRandomPositionInCollider(int area) { return AreaCentre(area).Scattered(); }
+
+    // Anywhere within the same item.
+    Spot Scattered() const;
 };
 
 // The coins on the table and in the air. They are plain values moved in one pass a frame, and one item draws
@@ -34,6 +37,7 @@ public:
         Spot to;
         Seconds time;
         std::function<void()> arrived;
+        std::function<Spot()> decide;  // For a later leg: gives `to` at the moment that the coin sets out.
     };
 
     struct Coin {
@@ -62,7 +66,15 @@ public:
 
     // The usual end of a round: a third of the coins vanish, the others gather, cross to the winning area and
     // go on to the winners. `landed` runs for each coin that reaches one.
-    void MoveAllCoinsIntoTop(int winningArea, bool playerWon, std::function<void()> landed = {});
+    void MoveAllCoinsIntoTop(int winningArea, bool playerWon, std::function<void()> landed = {}) {
+        MoveAllCoinsIntoTop(Spot::Gather(), Spot::AreaCentre(winningArea), playerWon, std::move(landed));
+    }
+    void MoveAllCoinsIntoTop(const Spot& gather, const Spot& across, bool playerWon,
+                             std::function<void()> landed = {});
+
+    // The looser end of a round: all coins take the same way, each in its own time. `playerWon` is asked as
+    // each one sets out for a winner.
+    void CoinAnim(const Spot& gather, const Spot& across, std::function<bool()> playerWon);
 
 Q_SIGNALS:
     void moved();

@@ -8,7 +8,7 @@ void WinsStrip::ShowLast10Win(const std::vector<GameData>& rounds, QString GameD
     cells.resize(std::max(cells.size(), reached));
     for (std::size_t i = 0; i < reached; ++i) {
         const QString& code = rounds[i].*result;
-        if (codes_.empty() || std::ranges::count(codes_, code) > 0) cells[i].code = code;
+        if (codes_.empty() ? !code.isEmpty() : std::ranges::count(codes_, code) > 0) cells[i].code = code;
     }
     wins.Assign(std::move(cells));
 }

@@ -18,7 +18,7 @@ class WinsStrip : public QObject {
     ROWS(WinRow, wins)
 
 public:
-    // A result that is none of `codes` leaves its cell as it was; without any codes, every result is shown.
+    // A result that is none of `codes` leaves its cell as it was; without any codes, only an empty one does.
     WinsStrip(int cells, std::vector<QString> codes) : cells_(cells), codes_(std::move(codes)) {}
 
     void ShowLast10Win(const std::vector<GameData>& rounds, QString GameData::* result = &GameData::winning);
@@ -46,8 +46,9 @@ class WinsHistory : public PopUpUtil {
 public:
     static constexpr int kCells = 20;
 
-    // The last side's share is what the others leave.
-    WinsHistory(Clock& clock, std::vector<QString> sides) : PopUpUtil(clock), sides_(std::move(sides)) {}
+    // The last side's share is what the others leave. Without sides, the panel shows the rounds alone.
+    WinsHistory(Clock& clock, std::vector<QString> sides)
+        : PopUpUtil(clock), strip(kCells, sides), sides_(std::move(sides)) {}
 
     void Open(const std::vector<GameData>& rounds);
 

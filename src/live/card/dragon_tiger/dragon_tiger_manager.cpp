@@ -34,39 +34,35 @@ DragonTigerManager::DragonTigerManager(Services& services) : LiveTable(services,
 }
 
 void DragonTigerManager::OnDragonTiger_TimerResponse(const QString& text) {
-    if (!latest_) return;
-    if (!gamestart()) {
-        strip.ShowLast10Win(latest_->last_winning);
+    if (!lastStatus.received) return;
+    if (OpenBetting()) {
+        strip.ShowLast10Win(lastStatus.last_winning);
         Start(banner.PlaceBet(2s));
-        SetBetting(true);
     }
     timer.Show(text);
 }
 
 void DragonTigerManager::OnDragonTiger_statusResponse(const QString& text) {
-    auto status = ReadStatus<Status>(text);
-    if (!latest_) strip.ShowLast10Win(status.last_winning);
-    latest_ = std::move(status);
-    const GameData& round = latest_->Round();
-    roundId = round.id;
-    crowd.displayprofiles(latest_->bot_user, Crowd::TwoDecimals);
+    const bool first = !lastStatus.received;
+    const Status status = Receive(text);
+    const GameData& round = status.Round();
+    if (first) strip.ShowLast10Win(status.last_winning);
+    crowd.displayprofiles(status.bot_user, Crowd::TwoDecimals);
 
     if (round.IsOpen()) {
         FollowOpenRound(round.id);
-        if (!std::exchange(online_, true)) crowd.StartBet();
+        crowd.StartBet();
         return;
     }
     AnnounceWinning(round);
-    if (!std::exchange(online_, false)) return;
-    crowd.StopBet();
-    if (round.IsDecided() && channel.ClaimEnd(round.id)) Start(EndGame(*latest_));
+    if (crowd.StopBet() && round.IsDecided() && channel.ClaimEnd(round.id)) Start(EndGame(status));
 }
 
 void DragonTigerManager::ClickedArea(int area) {
     const Bet bet = BetOn(area);
     const bool allowed = Pass(app.common, {
                                               {bet.amount == 0, "Insufficient balance"},
-                                              {!latest_ || !latest_->Round().IsOpen()},
+                                              {!lastStatus.open},
                                               {PaiseLeftAfter(bet) < 0, "Insufficient Balance"},
                                           });
     if (!allowed) return;
@@ -75,7 +71,7 @@ void DragonTigerManager::ClickedArea(int area) {
 }
 
 void DragonTigerManager::ShowHistoryPrediction() {
-    if (latest_) history.Open(latest_->last_winning);
+    if (lastStatus.received) history.Open(lastStatus.last_winning);
 }
 
 // The status is taken by value: the next round may open while this one is still being shown.
@@ -95,7 +91,7 @@ Routine DragonTigerManager::EndGame(Status closed) {
     co_await Wait(2.5s);
 
     gamestart = false;
-    strip.ShowLast10Win(latest_->last_winning);
+    strip.ShowLast10Win(lastStatus.last_winning);
     winner = kNobody;
     Start(GetResult(round, playerWon));
     if (roundId() == round.id) board.ClearOwn();

@@ -32,7 +32,4 @@ private:
     void HandleWinningState(const QString& winning);
     Routine TurnCardsBack();
     Routine GetResult(GameData round, bool playerWon);
-
-    std::optional<Status> latest_;
-    bool online_ = false;  // This round has been seen open.
 };
