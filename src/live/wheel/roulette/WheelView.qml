@@ -51,7 +51,7 @@ Item {
         readonly property real forward: -orbit * Math.cos(angle)
         readonly property real depth: 1 - (forward * view.sine + level * view.cosine) / view.distance
 
-        objectName: "ball"
+        objectName: view.wheel.ballDrop < 1 ? "running-ball" : "ball"
         x: orbit * Math.sin(angle) / depth - width / 2
         y: (forward * view.cosine - level * view.sine) / depth - height / 2
         scale: 0.5 / depth
