@@ -38,7 +38,6 @@ Plate {
         objectName: "rows"
         anchors { fill: parent; margins: 12; topMargin: 116 }
         spacing: 4
-        reuseItems: false // A round's row and a bet's have little in common.
         emptyText: view.rounds ? "No rounds yet" : "No bets yet"
         model: view.history.rows
 

@@ -49,7 +49,10 @@ void Roulette2DManager::Onroulette_TimerResponse(const QString& text) {
 
 void Roulette2DManager::OnrouletteStatus_statusResponse(const QString& text) {
     const GameData round = TakeStatus(text);
-    ShowHistoryPrediction([](const QString& winning) { return NumberRow{winning}; });
+    ShowHistoryPrediction([](const QString& winning) {
+        const std::optional<int> pocket = PocketOf(winning);
+        return NumberRow{pocket ? PocketText(*pocket) : winning};
+    });
     if (!round.IsDecided()) return;
 
     gamestart = false;
