@@ -2,6 +2,7 @@
 import { icon } from '../lib/icons.js';
 import { JEWELS } from '../lib/palette.js';
 import { picture, radial, rect } from '../lib/svg.js';
+import { notices } from './server/notices.js';
 
 const AVATARS = [
   ['man-medium-skin-tone-beard', 'peacock'],
@@ -38,6 +39,7 @@ function avatar(face, { light, deep }) {
   );
 }
 
-export default Object.fromEntries(
-  AVATARS.map(([face, jewel], i) => [`avatar-${i + 1}`, avatar(face, JEWELS[jewel])]),
-);
+export default {
+  ...notices,
+  ...Object.fromEntries(AVATARS.map(([face, jewel], i) => [`avatar-${i + 1}`, avatar(face, JEWELS[jewel])])),
+};

@@ -4,6 +4,14 @@ import { Refusal } from './router.js';
 // The server's way of writing a moment.
 export const timestamp = (date = new Date()) => date.toISOString().slice(0, 19).replace('T', ' ');
 
+// The bytes of a picture that a form sent in Base64.
+export function uploaded(base64) {
+  const bytes = Buffer.from(base64, 'base64');
+  if (bytes.length === 0 || bytes.toString('base64') !== base64)
+    throw new Error('a picture is not in Base64');
+  return bytes;
+}
+
 // The people who fill the tables.
 export const BOTS = ['Priya', 'Harjit', 'Rohan', 'Vikram', 'Sana', 'Meera', 'Kavya'].map((name, i) => ({
   id: String(i + 1),
@@ -19,6 +27,12 @@ class Player {
   statement = [];
   // Every settled stake, oldest first: { game, roundId, bet, amount, won, date } and whatever the game adds.
   plays = [];
+  // What the player has sent of the lobby's forms. Each stays unset until its form has been saved.
+  bank;
+  kyc;
+  tickets = [];
+  // The days of the welcome bonus that have been collected, and the date of the last.
+  bonus = { days: 0, last: '' };
 
   constructor(details) {
     Object.assign(

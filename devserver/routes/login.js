@@ -1,6 +1,8 @@
+import { timestamp } from '../lib/players.js';
 import { Refusal } from '../lib/router.js';
 
 const STARTING_CASH = 500;
+export const REFERRAL_REWARD = 50;
 
 export const userRow = ({ id, name, mobile, email, profile_pic, referral_code, wallet, token }) => ({
   id,
@@ -64,7 +66,10 @@ export default (server) => {
     (fields) => {
       spendOtp(fields);
       const { name, mobile, password, referral_code: referred_by } = fields;
-      return players.signIn(players.add({ name, mobile, password, referred_by }, STARTING_CASH));
+      const player = players.add({ name, mobile, password, referred_by, joined: timestamp() }, STARTING_CASH);
+      const referrer = players.all.find((each) => each.referral_code === referred_by);
+      referrer?.book(REFERRAL_REWARD, 'Referral Bonus', player.id);
+      return players.signIn(player);
     },
   );
 

@@ -36,7 +36,9 @@ Window {
         WindowHost { anchors.fill: parent; gui: window.gui }
         ToastView {
             objectName: "toast"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 112 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            // Above a game's controls, but below the buttons of the forms.
+            anchors.bottomMargin: window.stage.current === "HomePage" || window.stage.current === "LoginRegister" ? 10 : 112
             toast: window.toast
         }
     }

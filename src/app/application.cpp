@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QResource>
 
+#include <malloc.h>
+
 #include "account/lobby/profile.h"
 #include "account/login/auth_manager.h"
 #include "core/scenes/game_scene.h"
@@ -22,6 +24,14 @@ void LoadPackagedAssets(const QDir& packaged) {
     }
 }
 
+// Pictures are most of the app's memory.
+void KeepPicturesLean() {
+    // Pixels that have become a texture are not kept a second time.
+    qputenv("QSG_TRANSIENT_IMAGES", "1");
+    // With a fixed threshold a freed picture goes back to the system instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+}
+
 }  // namespace
 
 Application::Application(const LaunchOptions& options, Clock& clock, DesktopPlatform& platform)
@@ -30,6 +40,7 @@ Application::Application(const LaunchOptions& options, Clock& clock, DesktopPlat
       services_({clock, http_, sockets_, sound_, platform, options.settings.keyring ? &keyring_ : nullptr},
                 options.settings, options.folders,
                 ContentStore::ReadCatalogue(options.folders.packaged.filePath("catalogue.json"))) {
+    KeepPicturesLean();
     LoadPackagedAssets(options.folders.packaged);
     AddScenes();
     OpenWindow(platform);
@@ -74,6 +85,7 @@ void Application::OpenWindow(DesktopPlatform& platform) {
 
 void Application::Begin() {
     services_.audio.PlayBackgroundAudio();
+    session_.RefreshStoredSession();
     if (auto* entry = qobject_cast<LoadingManager*>(services_.stage.OpenController()))
         entry->CheckAndDownload();
 }

@@ -60,6 +60,9 @@ Settings Settings::Load(const QString& file) {
     };
     const QString keyring = ini.Checked("keyring", "on", "on|off|true|false", "on or off");
     settings.keyring = keyring == "on" || keyring == "true";
+    settings.whatsAppLink = ini.Text("whatsapp_link", settings.whatsAppLink);
+    settings.telegramScheme = ini.Text("telegram_scheme", settings.telegramScheme);
+    settings.telegramLink = ini.Text("telegram_link", settings.telegramLink);
 
     if (!settings.caFile.isEmpty()) {
         settings.caFile = QFileInfo(file).dir().filePath(settings.caFile);

@@ -8,22 +8,26 @@
 
 struct TileRow {
     QString key;
-    QString title;
     QString art;
-    QObject* download = nullptr;
+    bool comingSoon = false;
+    GroupDownload* download = nullptr;
 };
-BOOST_DESCRIBE_STRUCT(TileRow, (), (key, title, art, download))
+BOOST_DESCRIBE_STRUCT(TileRow, (), (key, art, comingSoon, download))
 
 // The lobby's grid of games.
 class TileDownload : public Controller {
     Q_OBJECT
     QML_CONTROLLER
     ROWS(TileRow, tiles)
+    PROPERTY(int, category)
+    PROPERTY(int, columns)
     PIECE(GameSelection, selection, app)
 
 public:
     explicit TileDownload(Services& services);
 
+    // `selected` is a Category; anything else changes nothing.
+    Q_INVOKABLE void ShowGames(int selected);
     Q_INVOKABLE void CheckAndDownload(const QString& scenename);
 
 private:

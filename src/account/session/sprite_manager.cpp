@@ -8,6 +8,19 @@ SpriteManager::SpriteManager(Services& services) : Controller(services) {
     connect(&app.preferences, &Preferences::wiped, this, &Actor::StopAllRoutines);
 }
 
+void SpriteManager::RefreshStoredSession() {
+    LogDebug("CHECK SAVE OR NOT::" + app.configuration.GetId());
+    if (app.configuration.GetId().isEmpty()) {
+        CommonUtil::CheckLog("New User!");
+    } else {
+        Start(SetProfile());
+    }
+}
+
+Routine SpriteManager::SetProfile() {
+    co_await UpdateData();
+}
+
 Task<newLogInOutputs> SpriteManager::RequestProfile() {
     return app.api.Post<newLogInOutputs>(routes::profile, {
                                                               {"fcm", app.configuration.getFCMToken()},
@@ -30,23 +43,43 @@ Task<bool> SpriteManager::UpdateData() {
         co_return false;
     }
     if (reply.code == reply_code::kOk) {
-        app.player.profile_image =
-            co_await app.images.GetSprite(routes::ProfileImage, app.configuration.GetProfilePic());
-        welcome_app_banner =
-            co_await app.images.GetSprite(routes::NotificationBannerImage, reply.notification_image);
-        Start(PostUserSetting());
+        co_await DownloadProfileImage();
+        co_await GetBannerImage(reply.notification_image);
+        Start(RefreshBanners());
     }
     co_return true;
 }
 
-Routine SpriteManager::PostUserSetting() {
-    const auto reply =
+Routine SpriteManager::DownloadProfileImage() {
+    const QString file = app.configuration.GetProfilePic();
+    const QImage picture = co_await app.images.GetSprite(routes::ProfileImage, file);
+    // Another refresh may have stored a newer name meanwhile.
+    if (file == app.configuration.GetProfilePic()) app.player.profile_image = picture;
+}
+
+Routine SpriteManager::GetBannerImage(QString notificationpic) {
+    welcome_app_banner = co_await app.images.GetSprite(routes::NotificationBannerImage, notificationpic);
+}
+
+Routine SpriteManager::RefreshBanners() {
+    co_await PostUserSetting();
+}
+
+Task<UserSettingOutPuts> SpriteManager::PostUserSetting() {
+    const int request = ++bannersAsked_;
+    auto reply =
         co_await app.api.Post<UserSettingOutPuts>(routes::Usersetting, app.configuration.SessionFields());
-    LogDebug(QString("RES+Message: %1\nRES+Code: %2").arg(reply.message).arg(reply.code));
+    LogMessageAndCode(reply);
 
     std::vector<QImage> banners;
     for (const AppBanner& row : reply.app_banner) {
+        LogDebug("RES_Check + getting images");
         banners.push_back(co_await app.images.GetSprite(routes::BannerImage, row.banner));
     }
-    app_banner = std::move(banners);
+    // The lobby's refresh runs beside this object's own: the list never goes back to the older of the two.
+    if (request > bannersHeld_) {
+        bannersHeld_ = request;
+        app_banner = std::move(banners);
+    }
+    co_return reply;
 }

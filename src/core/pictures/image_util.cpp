@@ -67,9 +67,14 @@ Task<QImage> ImageUtil::Download(QString url) {
     co_return image;
 }
 
-Routine ImageUtil::OpenGallery(QString target, Property<QImage>& preview) {
+QString& ImageUtil::HolderOf(const QString& target) {
     const auto holder = kHolderOfTarget.find(target);
     if (holder == kHolderOfTarget.end()) throw Failure("Unknown image name: " + target);
+    return uploads.*holder->second;
+}
+
+Routine ImageUtil::OpenGallery(QString target, Property<QImage>& preview) {
+    QString& holder = HolderOf(target);
 
     LogDebug("Opening gallery to pick an image...");
     Future<QString> picked;
@@ -88,7 +93,7 @@ Routine ImageUtil::OpenGallery(QString target, Property<QImage>& preview) {
     const QImage image = Decode(bytes);
     if (image.isNull()) co_return toast_.Show("That file is not a picture");
 
-    uploads.*holder->second = QString::fromLatin1(bytes.toBase64());
+    holder = QString::fromLatin1(bytes.toBase64());
     preview = image;
     if (target == "profile") player_.profile_image = image;
 }

@@ -25,6 +25,7 @@ public:
     // targets are "profile", "ticket", "passbook", "adhar", "pan", "qr", "manual_ss" and "usdt_screenshort".
     // A cancelled pick, or a file that is no picture, changes nothing.
     Routine OpenGallery(QString target, Property<QImage>& preview);
+    QString& HolderOf(const QString& target);
 
     UploadHolders uploads;
     // The welcome popup has been shown in this run.

@@ -7,8 +7,6 @@
 
 namespace {
 
-// The music is a decoded clip on a channel of its own: unlike a stream, that loops without a gap.
-constexpr int kMusicChannel = 0;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
 constexpr int kSampleRate = 44'100;
@@ -22,8 +20,11 @@ bool OpenDevice() {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) return false;
     }
-    Mix_ReserveChannels(kMusicChannel + 1);
     return true;
+}
+
+void LogLoadError() {
+    LogError(QString("Error loading audio file: ") + Mix_GetError());
 }
 
 int ChannelCount() {
@@ -32,46 +33,54 @@ int ChannelCount() {
 
 }  // namespace
 
+// Streamed: decoded in one piece it would take megabytes, and hold up the start.
+struct SdlSoundOutput::Music {
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream;
+};
+
+SdlSoundOutput::SdlSoundOutput() = default;
+
 SdlSoundOutput::~SdlSoundOutput() {
     if (deviceOpen_ != true) return;
+    music_.reset();
     for (const auto& [file, clip] : audioClipCache_) Mix_FreeChunk(clip);
     Mix_CloseAudio();
     SDL_Quit();
 }
 
-Mix_Chunk* SdlSoundOutput::Clip(const QString& file) {
+bool SdlSoundOutput::HasDevice() {
     if (!deviceOpen_.has_value()) deviceOpen_ = OpenDevice();
-    if (!*deviceOpen_) return nullptr;
+    return *deviceOpen_;
+}
+
+Mix_Chunk* SdlSoundOutput::Clip(const QString& file) {
     if (const auto cached = audioClipCache_.find(file); cached != audioClipCache_.end())
         return cached->second;
-
     Mix_Chunk* clip = Mix_LoadWAV(qUtf8Printable(file));
-    if (clip) {
-        audioClipCache_[file] = clip;
-    } else {
-        LogError(QString("Error loading audio file: ") + Mix_GetError());
-    }
+    if (clip) audioClipCache_[file] = clip;
     return clip;
 }
 
 void SdlSoundOutput::PlayMusic(const QString& file) {
-    Mix_Chunk* clip = Clip(file);
-    if (clip && !Mix_Playing(kMusicChannel)) Mix_PlayChannel(kMusicChannel, clip, kForever);
+    if (music_ || !HasDevice()) return;
+    Mix_Music* stream = Mix_LoadMUS(qUtf8Printable(file));
+    if (!stream) return LogLoadError();
+    music_ = std::make_unique<Music>(Music{{stream, Mix_FreeMusic}});
+    Mix_PlayMusic(stream, kForever);
 }
 
 void SdlSoundOutput::StopMusic() {
-    if (deviceOpen_ == true) Mix_HaltChannel(kMusicChannel);
+    music_.reset();
 }
 
 void SdlSoundOutput::PlayEffect(const QString& file) {
+    if (!HasDevice()) return;
     Mix_Chunk* clip = Clip(file);
-    if (!clip) return;
-    if (Mix_PlayChannel(kAnyChannel, clip, 0) < 0) {
+    if (!clip) return LogLoadError();
+    if (Mix_PlayChannel(kAnyChannel, clip, 0) < 0)
         Mix_PlayChannel(Mix_AllocateChannels(ChannelCount() + 1) - 1, clip, 0);
-    }
 }
 
 void SdlSoundOutput::StopEffects() {
-    if (deviceOpen_ != true) return;
-    for (int channel = kMusicChannel + 1; channel < ChannelCount(); ++channel) Mix_HaltChannel(channel);
+    if (deviceOpen_ == true) Mix_HaltChannel(kAnyChannel);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/platform/sound_output.h"
@@ -9,7 +10,7 @@ struct Mix_Chunk;
 
 class SdlSoundOutput final : public SoundOutput {
 public:
-    SdlSoundOutput() = default;
+    SdlSoundOutput();
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
     ~SdlSoundOutput() override;
@@ -20,9 +21,13 @@ public:
     void StopEffects() override;
 
 private:
-    // Opens the device on first use; null if there is no sound to be had.
+    struct Music;
+
+    // Opens it on first use.
+    bool HasDevice();
     Mix_Chunk* Clip(const QString& file);
 
     std::optional<bool> deviceOpen_;
+    std::unique_ptr<Music> music_;
     std::map<QString, Mix_Chunk*> audioClipCache_;
 };

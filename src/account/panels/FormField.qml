@@ -1,0 +1,4 @@
+import QtQuick
+import Vantorell.Ui
+
+Field { width: parent.width }
