@@ -14,7 +14,7 @@ const SYMBOLS = [
   { name: 'Spade', emblem: 'game:spades', ink: '#191527', jewel: sapphire },
   { name: 'Diamond', emblem: 'game:diamonds', ink: '#C8142F', jewel: rose },
   { name: 'Club', emblem: 'game:clubs', ink: '#191527', jewel: emerald },
-  { name: 'Face', emblem: 'game:king', ink: amethyst.deep, jewel: amethyst },
+  { name: 'Face', emblem: 'game:old-king', ink: amethyst.deep, jewel: amethyst },
   { name: 'Flag', emblem: 'game:flying-flag', ink: '#C8500A', jewel: amber },
 ];
 

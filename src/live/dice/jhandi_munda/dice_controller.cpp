@@ -31,15 +31,16 @@ QQuaternion Mounting(int symbol) {
 // Depth is all but flattened, or the renderer would clip the faces.
 const QMatrix4x4 kPerspective(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0.0001F, 0, 0, 0, -1 / kEyeDistance, 1);
 
-float RandomAngle() {
-    return float(RandomBetween(0.0, 360.0));
+QVector3D RandomAngles() {
+    const auto angle = [] { return float(RandomBetween(0.0, 360.0)); };
+    return {angle(), angle(), angle()};
 }
 
 }  // namespace
 
 DiceController::DiceController(Clock& clock) : Actor(clock) {
     for (int side = 1; side <= kSymbols; ++side) faces.Append({.symbol = side});
-    SetDiceSide(1);
+    Orient(QQuaternion::fromEulerAngles(RandomAngles()));
 }
 
 void DiceController::Land(int side, int inSlot) {
@@ -68,7 +69,7 @@ Routine DiceController::Tumble() {
     symbol = 0;
     travelled = 0;
     const QVector3D from = orientation_.toEulerAngles();
-    const QVector3D to(RandomAngle(), RandomAngle(), RandomAngle());
+    const QVector3D to = RandomAngles();
     for (int play = 0; play < 2; ++play) {
         co_await Tween(500ms, kDefaultEase, [&](double t) {
             Orient(QQuaternion::fromEulerAngles(from + (to - from) * float(t)));

@@ -14,9 +14,9 @@ LiveScene {
     background: "seven_up_down/table"
 
     overlay: [
-        WinBurst { x: 342; y: 400; shown: scene.controller.winner === 0; art: "seven_up_down/win-0"; text: "Down" },
-        WinBurst { x: 938; y: 400; shown: scene.controller.winner === 1; art: "seven_up_down/win-1"; text: "Up" },
-        WinBurst { x: 640; y: 400; shown: scene.controller.winner === 2; art: "seven_up_down/win-2"; text: "Seven" },
+        WinBurst { x: 342; y: 400; shown: scene.controller.winner === 0; art: "seven_up_down/win-0"; text: "Down Wins" },
+        WinBurst { x: 938; y: 400; shown: scene.controller.winner === 1; art: "seven_up_down/win-1"; text: "Up Wins" },
+        WinBurst { x: 640; y: 400; shown: scene.controller.winner === 2; art: "seven_up_down/win-2"; text: "Seven Wins" },
         DiceJar {
             readonly property real travel: scene.controller.jarTravel
 
