@@ -3,6 +3,8 @@ import { GILT, IVORY, JEWELS } from './palette.js';
 import { at, blur, circle, fade, path, range, stroke, text, tint } from './svg.js';
 
 export const CHIP_COLOURS = {
+  1: JEWELS.peacock,
+  5: JEWELS.rose,
   10: JEWELS.sapphire,
   50: JEWELS.emerald,
   100: JEWELS.ruby,

@@ -97,6 +97,10 @@ const SOUNDS = {
   'dice.mp3': plain(
     times(22, (i) => [i * 0.048 + chance() * 0.035, wood(700 + chance() * 900, 0.4 + chance() * 0.6)]),
   ),
+  'ball-bounce.wav': quiet([
+    [0, wood(1500)],
+    [0.07, wood(1750, 0.4)],
+  ]),
   'spin-wheel.mp3': quiet(times(34, (i) => [2.4 * (1 - Math.sqrt(1 - i / 34)), wood(1150, 1 - i / 70)])),
   'spin-sound-slot.wav': quiet(
     times(32, (i) => [

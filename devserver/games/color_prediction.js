@@ -1,4 +1,4 @@
-import { LiveRound } from '../lib/live_round.js';
+import { LiveRound, staked } from '../lib/live_round.js';
 import { Refusal } from '../lib/router.js';
 
 const NUMBERS = [...'0123456789'];
@@ -25,10 +25,7 @@ function pays(bet, { winning }) {
 
 // A socket carries no login, so these are the stakes of whoever signed in last.
 function ownStakes(round, player) {
-  const on = (code) =>
-    round.stakes
-      .filter((stake) => stake.player === player && stake.bet === code)
-      .reduce((sum, stake) => sum + stake.amount, 0);
+  const on = (code) => staked(round, code, player);
   return {
     ...Object.fromEntries([...NUMBERS, GREEN, VIOLET, RED].map((code) => [`my_bet_${code}`, on(code)])),
     my_bet_big: on(BIG),

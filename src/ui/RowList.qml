@@ -9,7 +9,6 @@ ListView {
 
     clip: true
     spacing: 8
-    reuseItems: true
     boundsBehavior: Flickable.StopAtBounds
 
     Column {

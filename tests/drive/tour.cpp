@@ -54,7 +54,7 @@ void Tour::Play(const QString& line) {
         {"type", [&] { Type(name, text); }},
         {"drag", [&] { Drag(name, text); }},
         {"key", [&] { QTest::keySequence(&window_, QKeySequence(name)); }},
-        {"expect", [&] { Expect(name, text); }},
+        {"expect", [&] { Expect(name, [&] { return text; }); }},
         {"expect-opened",
          [&] { Await("the link", [&] { return !platform_.opened.filter(rest).isEmpty(); }); }},
         {"shot",
@@ -67,8 +67,12 @@ void Tour::Play(const QString& line) {
         {"server", [&] { AskServer(rest); }},
         {"sign-in", [&] { SignIn(); }},
         {"enter", [&] { Enter(name); }},
-        {"type-otp", [&] { Type(name, AskServer("otp")); }},
-        {"expect-balance", [&] { Expect(name, "₹" + AskServer("balance")); }},
+        {"type-otp",
+         [&] {
+             AwaitReachable(name);
+             Type(name, AskServer("otp"));
+         }},
+        {"expect-balance", [&] { Expect(name, [&] { return "₹" + AskServer("balance"); }); }},
     };
     if (!steps.contains(step)) throw Failure("There is no such step");
     steps.at(step)();
@@ -105,10 +109,12 @@ QPoint Tour::AwaitReachable(const QString& name) {
     return *last;
 }
 
-void Tour::Expect(const QString& name, const QString& text) {
+void Tour::Expect(const QString& name, const std::function<QString()>& wanted) {
     QStringList seen;
+    QString text;
     try {
         Await("the text", [&] {
+            text = wanted();
             seen = name == "toast" ? toasts_ : QStringList();
             if (name != "toast") {
                 for (const QQuickItem* item : ShownItems(window_, name)) seen << TextOf(*item);
@@ -116,7 +122,7 @@ void Tour::Expect(const QString& name, const QString& text) {
             return !seen.filter(text).isEmpty();
         });
     } catch (const Failure& failure) {
-        throw Failure(failure.what() + QString("; it reads: ") + seen.join(" | "));
+        throw Failure(failure.what() + (" " + text + "; it reads: ") + seen.join(" | "));
     }
     if (name == "toast") toasts_.remove(0, toasts_.indexOf(seen.filter(text).first()) + 1);
 }
@@ -161,7 +167,7 @@ void Tour::Enter(const QString& key) {
     const bool downloads = app_.content.GetDownloadSize(key) != 0;
     Tap("tile-" + key);
     if (downloads) {
-        Expect("toast", "Download Successfully...");
+        Play("expect toast Download Successfully...");
         Tap("tile-" + key);
     }
     Await("the game", [&] { return app_.stage.current() != scene::kHomePage; });

@@ -29,7 +29,8 @@ public:
 private:
     void Await(const QString& what, const std::function<bool()>& condition);
     QPoint AwaitReachable(const QString& name);
-    void Expect(const QString& name, const QString& text);
+    // Asks anew at every look: the server's balance may still be about to change.
+    void Expect(const QString& name, const std::function<QString()>& wanted);
     void Tap(const QString& name);
     void Type(const QString& name, const QString& text);
     void Drag(const QString& from, const QString& to);

@@ -11,6 +11,7 @@ Plate {
     required property var looks
 
     objectName: "wins"
+    visible: strip.wins.count > 0
     width: row.x + row.width + 14
     height: 44
     radius: 22

@@ -1,7 +1,7 @@
 #include "live/common/chip_rail.h"
 
-ChipRail::ChipRail(Services& services) : Controller(services) {
-    for (const int value : kChipValues) chips.Append({.value = value});
+ChipRail::ChipRail(Services& services, std::span<const int> values) : Controller(services) {
+    for (const int value : values) chips.Append({.value = value});
 }
 
 void ChipRail::buttonclick(int index) {

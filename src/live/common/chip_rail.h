@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "core/controller.h"
 
@@ -21,7 +22,7 @@ class ChipRail : public Controller {
     PROPERTY(int, picked)
 
 public:
-    explicit ChipRail(Services& services);
+    explicit ChipRail(Services& services, std::span<const int> values = kChipValues);
 
     Q_INVOKABLE void buttonclick(int index);
 

@@ -108,6 +108,10 @@ bool LiveTable::AnnounceAnyWin(const BetResult& result) {
     return paidBack || result.code == reply_code::kWon;
 }
 
+Routine LiveTable::FetchResult(QString id) {
+    AnnounceResult(co_await channel.GetResult(id));
+}
+
 void LiveTable::ToastLoss(const BetResult& result) {
     ShowToast("Better Luck Next Time, You Lost " + ShortestDecimal(result.diff_amount));
 }

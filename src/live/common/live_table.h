@@ -105,6 +105,8 @@ protected:
     void AnnounceResult(const BetResult& result);
     // As above, but a loss that paid anything back is a win too. Tells whether it was a win.
     bool AnnounceAnyWin(const BetResult& result);
+    // Asks for the result of a round and announces it.
+    Routine FetchResult(QString id);
     void AnnounceWin(const BetResult& result);
     void ToastLoss(const BetResult& result);
 };

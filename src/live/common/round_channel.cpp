@@ -20,6 +20,7 @@ void RoundChannel::Open(Handlers handlers) {
     socket.OnConnectError([this](const QString&) { reconnecting = true; });
     socket.On(game_.timerEvent, std::move(handlers.timer));
     socket.On(game_.statusEvent, std::move(handlers.status));
+    connect(&app.platform, &Platform::resumed, this, [] { CommonUtil::CheckLog("+ resume"); });
     socket.On("leave-table", [](const QString& text) { LogDebug("get-table Json :" + text); });
     socket.Open(game_.nameSpace);
 }
@@ -36,10 +37,7 @@ void RoundChannel::RequestGameStateUpdate() {
 }
 
 void RoundChannel::ReconnectOnResume() {
-    connect(&app.platform, &Platform::resumed, this, [this] {
-        CommonUtil::CheckLog("+ resume");
-        RequestGameStateUpdate();
-    });
+    connect(&app.platform, &Platform::resumed, this, &RoundChannel::RequestGameStateUpdate);
 }
 
 Routine RoundChannel::Settle() {

@@ -107,8 +107,7 @@ Routine AndarBaharPlusManager::PlaceUncheckedBet(Bet bet) {
 
 // This table shows the wallet as it is stored, so it stores it with two decimals.
 void AndarBaharPlusManager::StoreWallet(WalletFigure figure) {
-    if (const auto money = Money::Parse(figure))
-        app.configuration.StoreWallet(WalletFigure{money->ToText(), figure.request});
+    app.configuration.StoreWallet(figure.WithTwoDecimals());
 }
 
 Routine AndarBaharPlusManager::AnimateCards(QString joker) {

@@ -128,7 +128,7 @@ Routine DragonTigerManager::TurnCardsBack() {
 
 Routine DragonTigerManager::GetResult(GameData round, bool playerWon) {
     LogDebug("API-Call + DNT Result");
-    AnnounceResult(co_await channel.GetResult(round.id));
+    co_await FetchResult(round.id);
 
     const BetArea* area = board.Find(round.winning);
     coins.MoveAllCoinsIntoTop(area ? area->index() : kTie, playerWon, [this] { app.player.updatedata(); });

@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantorell.Roulette
+import Vantorell.Ui
+
+// Every bet space, named "space-<name>" without blanks. A pressed one shows the numbers that it covers.
+Item {
+    id: cloth
+
+    required property RouletteClient table
+    property var pressedNumbers: []
+
+    readonly property var litNames: table.lit
+    readonly property var fills: ({ red: ["#D8364E", "#8E1230"], black: ["#353049", "#14111F"], green: ["#17946B", "#075C42"] })
+
+    width: 1108
+    height: 328
+
+    Rectangle { anchors { fill: parent; margins: -5 } radius: 14; color: "#70030A14"; border { width: 2; color: Theme.deepGold } }
+    Repeater {
+        model: cloth.table.spaces
+
+        Tappable {
+            id: space
+
+            required property string name
+            required property var winningNumbers
+            required property rect area
+            required property string label
+            required property string colour
+            readonly property bool straight: winningNumbers.length === 1
+            readonly property bool lit: cloth.litNames.includes(name)
+
+            objectName: `space-${name.replace(" ", "")}`
+            x: area.x
+            y: area.y
+            width: area.width
+            height: area.height
+            onTapped: cloth.table.ClickedSpace(name)
+            onPressedChanged: cloth.pressedNumbers = pressed ? Array.from(winningNumbers) : []
+
+            Lazy {
+                anchors { fill: parent; margins: 1.5 }
+                active: space.label !== ""
+
+                sourceComponent: Rectangle {
+                    id: cell
+
+                    readonly property var fill: space.lit ? ["#FFF6D2", "#F0B945"] : cloth.fills[space.colour] ?? ["#1CFFFFFF", "#08FFFFFF"]
+
+                    radius: 9
+                    border { width: 1; color: "#A0F3CF7A" }
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: cell.fill[0] }
+                        GradientStop { position: 1; color: cell.fill[1] }
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: space.pressed || (space.straight && cloth.pressedNumbers.includes(space.winningNumbers[0]))
+                        radius: 9
+                        color: "#40FFF6D2"
+                        border { width: 3; color: Theme.paleGold }
+                    }
+                    NinePatch { objectName: "lit"; anchors.fill: parent; visible: space.lit; art: "ui/highlight"; corner: 24; margin: 20 }
+                    Label { anchors.centerIn: parent; text: space.label; size: space.straight ? 30 : 22; heavy: true; color: space.lit ? Theme.ink : Theme.text }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <vector>
+
+#include <boost/describe.hpp>
+
+#include "live/wheel/roulette/pockets.h"
+
+namespace roulette {
+
+// One place on the cloth that takes a bet.
+struct BetSpace {
+    QString name;
+    int code = 0;  // What the server knows it by.
+    QList<int> winningNumbers;
+    QRectF area;
+    // Splits and corners lie on the lines between the cells and have neither.
+    QString label;
+    QString colour;
+
+    bool Covers(int pocket) const { return winningNumbers.contains(pocket); }
+    bool IsCell() const { return !label.isEmpty(); }
+    // On a wide cell the chips lie beside its label.
+    QPointF ChipPlace() const {
+        return area.width() > 2 * area.height() ? QPointF(area.right() - 26, area.center().y())
+                                                : area.center();
+    }
+    // What a rupee on it comes back as.
+    int Pays() const { return 37 / static_cast<int>(winningNumbers.size()); }
+};
+BOOST_DESCRIBE_STRUCT(BetSpace, (), (name, winningNumbers, area, label, colour))
+
+// In the order of their codes, which puts the splits and corners over the cells.
+const std::vector<BetSpace>& BetSpaces();
+
+// Null for a name or a code that is no space's.
+const BetSpace* SpaceNamed(const QString& name);
+const BetSpace* SpaceWithCode(const QString& code);
+
+QString StraightName(int pocket);
+
+}  // namespace roulette
