@@ -133,7 +133,7 @@ void SlotManager::PutBet() {
     bool readable = false;
     const Seconds timecount(timertext().toInt(&readable));
     const int amount = slot.controls.lineBet();
-    if (!readable || amount <= 0 || sending() || betPlaced()) return;
+    if (!readable || roundId() == 0 || amount <= 0 || sending() || betPlaced()) return;
     LogDebug("TIMER COUNT:" + timertext());
     Start(PlaceBet(roundId(), amount, std::clamp(timecount, Seconds(), kLongestWait)));
 }

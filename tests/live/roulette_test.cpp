@@ -159,7 +159,10 @@ TEST_F(Roulette, ARoundWithoutAPocketIsNotSettledAndTheNextWorks) {
     OpenRound("41");
     Bet("red");
     CloseRound("41", "x");
-    Pass(19s);
+    Pass(16.2s);
+    http.Waiting("get_result").Reply(R"({"code": 101})");
+    EXPECT_EQ(table.total_bet(), 0);
+    Pass(2.8s);
     EXPECT_EQ(table.results.count(), 0);
     EXPECT_EQ(table.wheel.closeUp(), 0);
     OpenRound("42");

@@ -74,6 +74,10 @@ TEST(Slots, TheReelsRestOnTheServersGrid) {
 
 TEST(Slots, OnePressIsOneBetAndOnlyTheServerMovesTheWallet) {
     SlotWorld world;
+    world.sockets.Push("slot_game_timer", "11");
+    world.game.PutBet();
+    ASSERT_EQ(world.http.Count("place_bet"), 0) << "no status has named the round yet";
+
     world.Open(7, 10);
     for (int i = 0; i < 3; ++i) world.game.slot.controls.LineBetMinus_Click();
     world.game.PutBet();

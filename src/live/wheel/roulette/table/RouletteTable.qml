@@ -20,7 +20,7 @@ RouletteScene {
 
     buttons: [
         Button { objectName: "history"; icon: "clock-counter-clockwise-bold"; onTapped: scene.controller.showhistory() },
-        Button { objectName: "settings"; icon: "gear-six-fill"; onTapped: { scene.controller.audio.ButtonClick(); scene.controller.settings.ButtonClick() } }
+        Button { objectName: "settings"; icon: "gear-six-fill"; onTapped: scene.controller.settings.ButtonClick() }
     ]
     furniture: Column {
         x: 222

@@ -12,6 +12,11 @@ Item {
 
     component Question: Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; size: 20; color: Theme.muted }
 
+    function leave(): void {
+        table.audio.ButtonClick()
+        table.Disconnect()
+    }
+
     anchors.fill: parent
 
     WinBurst { objectName: "win-popup"; x: 640; y: 390; shown: popups.table.winPopup; art: "roulette/trophy"; text: `You won ${popups.table.winresulttext}` }
@@ -39,7 +44,7 @@ Item {
         Item {
             Question { y: 8; text: "Do you want to leave this table?" }
             Button { objectName: "stay"; y: 68; width: 220; text: "Stay"; onTapped: popups.table.exitPanel.CloseAnimation() }
-            Button { objectName: "confirm"; x: 236; y: 68; width: 220; text: "Leave"; kind: "gold"; onTapped: popups.table.Disconnect() }
+            Button { objectName: "confirm"; x: 236; y: 68; width: 220; text: "Leave"; kind: "gold"; onTapped: popups.leave() }
         }
     }
     Lazy {
@@ -57,7 +62,7 @@ Item {
 
                 Title { anchors.horizontalCenter: parent.horizontalCenter; y: 28; text: "Disconnected"; size: 34 }
                 Question { y: 80; text: "The connection to the table was lost" }
-                Button { anchors.horizontalCenter: parent.horizontalCenter; y: 126; text: "Back to Lobby"; kind: "gold"; onTapped: popups.table.Disconnect() }
+                Button { anchors.horizontalCenter: parent.horizontalCenter; y: 126; text: "Back to Lobby"; kind: "gold"; onTapped: popups.leave() }
             }
         }
     }

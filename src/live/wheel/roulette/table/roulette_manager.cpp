@@ -53,6 +53,8 @@ RouletteManager::RouletteManager(Services& services) : RouletteClient(services) 
     });
     connect(&wheel, &AmericanWheel::settled, this, &RouletteManager::ShowResult);
     connect(&rail, &ChipRail::pickedChanged, this, [this] { app.audio.ButtonClick(); });
+    for (const PopupMotion* popup : std::initializer_list<PopupMotion*>{&history, &settings, &exitPanel})
+        connect(popup, &PopupMotion::openChanged, this, [this] { app.audio.ButtonClick(); });
     connect(&app.player, &Player::walletChanged, this, &RouletteManager::FindLastInteractableButton);
     FindLastInteractableButton();
 }
@@ -186,8 +188,8 @@ Routine RouletteManager::PreviousBet(QString round) {
 }
 
 void RouletteManager::showhistory() {
-    app.audio.ButtonClick();
     if (lastwinningprediction.count() > 0) return history.ButtonClick();
+    app.audio.ButtonClick();
     app.toast.Show("Please play atleast 1 round to view winning history", 1.5s);
 }
 
@@ -233,7 +235,7 @@ Routine RouletteManager::winninghighlight(int pocket) {
 Routine RouletteManager::GetResult(QString round) {
     const double staked = total_bet();
     const BetResult result = co_await channel.GetResult(round);
-    total_bet = pool.KeptTotal();
+    total_bet = round == clothRound_ ? 0 : pool.KeptTotal();
     const std::optional<bool> won = AnnounceResult(result);
     if (!won) co_return;
 
