@@ -1,5 +1,6 @@
 #include "slots/slot_manager.h"
 
+#include "core/bet_outcome.h"
 #include "core/scenes/game_scene.h"
 
 namespace routes {
@@ -175,13 +176,13 @@ Routine SlotManager::GetResult(int round) {
 
     // A result that comes after the next round has opened must not cover its reels.
     const bool mayPopUp = !online();
-    if (result.code == reply_code::kWon || (result.code == reply_code::kLost && result.win_amount > 0)) {
+    if (IsAnyWin(result)) {
         app.audio.PlayWinSound();
         winWalletText = ShortestDecimal(result.win_amount);
         if (mayPopUp) popup_.Restart(Tween(winPopupScale, 1, 600ms, Ease::OutBack));
     } else if (result.code == reply_code::kLost) {
         app.audio.PlayLoseSound();
-        ShowToast("Better Luck Next Time, You Lost " + ShortestDecimal(result.diff_amount));
+        ShowToast(LossMessage(result));
         if (mayPopUp) popup_.Restart(Tween(losePopupScale, 1, 800ms));
     }
 }

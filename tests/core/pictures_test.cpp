@@ -58,6 +58,17 @@ TEST_F(Pictures, ASeatFetchesEachNameOnceAndTheNewestWins) {
     EXPECT_EQ(http.sent.size(), 2u);
 }
 
+TEST_F(Pictures, ASeatAsksAgainForAPictureThatDidNotArrive) {
+    RemotePicture seat(app.images, [&](const QImage& image) { preview = image; });
+    seat.Set("face.png");
+    http.Waiting("/data/post/face.png").Fail();
+
+    seat.Set("face.png");
+    ASSERT_EQ(http.sent.size(), 2u);
+    http.Waiting("/data/post/face.png").Answer({200, "", Png(2)});
+    EXPECT_EQ(preview().width(), 2);
+}
+
 TEST_F(Pictures, AnAnimationLoopsOverTheFramesThatExist) {
     SpriteAnimationLoader animation(clock, {"ui", "crowd", 10, 13, 100ms});
     animation.Play();

@@ -61,7 +61,7 @@ TEST_F(HeadTail, WritesThousandsShort) {
                                      {"1550", "1.6k"},
                                      {"12345", "12.3k"},
                                      {"lots", "lots"}}) {
-        EXPECT_EQ(HTManager::FormatNumber(coin), shown);
+        EXPECT_EQ(FormatNumber(coin), shown);
     }
     SignIn("10000");
     EXPECT_EQ(table.shortWallet(), "10000");

@@ -180,6 +180,8 @@ Routine AuthManager::Register(QString otp) {
     app.preferences.Set({{"id", reply.user_id}, {"token", reply.token}});
     app.scenes.LoadDynamicScene(scene::kHomePage);
     signUpDetail.Clear();
+    signUpDetail.name = "";
+    signUpDetail.referralCode = "";
     form = Entering;
     ShowToast("Registered Successfully");
 }

@@ -20,7 +20,11 @@ public:
     }
 
 private:
-    Routine Fetch(QString file) { show_(co_await images_.GetSprite(folder_, file)); }
+    Routine Fetch(QString file) {
+        const QImage picture = co_await images_.GetSprite(folder_, file);
+        if (picture.isNull()) file_.clear();  // The name's next mention tries again.
+        show_(picture);
+    }
 
     ImageUtil& images_;
     Show show_;

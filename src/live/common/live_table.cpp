@@ -1,5 +1,6 @@
 #include "live/common/live_table.h"
 
+#include "core/bet_outcome.h"
 #include "core/checks.h"
 
 void LiveTable::Disconnect() {
@@ -103,20 +104,24 @@ void LiveTable::AnnounceResult(const BetResult& result) {
 }
 
 bool LiveTable::AnnounceAnyWin(const BetResult& result) {
-    const bool paidBack = result.code == reply_code::kLost && result.win_amount > 0;
-    paidBack ? AnnounceWin(result) : AnnounceResult(result);
-    return paidBack || result.code == reply_code::kWon;
+    const bool won = IsAnyWin(result);
+    won ? AnnounceWin(result) : AnnounceResult(result);
+    return won;
 }
 
 Routine LiveTable::FetchResult(QString id) {
     AnnounceResult(co_await channel.GetResult(id));
 }
 
+Routine LiveTable::FetchAnyWin(QString id) {
+    AnnounceAnyWin(co_await channel.GetResult(id));
+}
+
 void LiveTable::ToastLoss(const BetResult& result) {
-    ShowToast("Better Luck Next Time, You Lost " + ShortestDecimal(result.diff_amount));
+    ShowToast(LossMessage(result));
 }
 
 void LiveTable::AnnounceWin(const BetResult& result) {
     app.audio.PlayWinSound();
-    ShowToast("congratulation!! You Won " + ShortestDecimal(result.win_amount));
+    ShowToast(WinMessage(result));
 }

@@ -105,8 +105,9 @@ protected:
     void AnnounceResult(const BetResult& result);
     // As above, but a loss that paid anything back is a win too. Tells whether it was a win.
     bool AnnounceAnyWin(const BetResult& result);
-    // Asks for the result of a round and announces it.
+    // Each asks for the result of a round and announces it, in one of those two ways.
     Routine FetchResult(QString id);
+    Routine FetchAnyWin(QString id);
     void AnnounceWin(const BetResult& result);
     void ToastLoss(const BetResult& result);
 };

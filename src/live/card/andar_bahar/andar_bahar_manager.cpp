@@ -93,15 +93,11 @@ Routine AndarBaharManager::ShowWinner(GameData round) {
     // The first coin to arrive clears the table, and with no coins none would.
     if (coins.Coins().empty()) Start(CleanUp());
     coins.MoveAllCoinsIntoTop(side.index(), playerWon, [this] { Start(CleanUp()); });
-    Start(GetResult(round.id));
+    Start(FetchAnyWin(round.id));
     ClearAmounts(round);
     co_await Wait(2s);
 
     strip.ShowLast10Win(lastStatus.last_winning);
-}
-
-Routine AndarBaharManager::GetResult(QString id) {
-    AnnounceAnyWin(co_await channel.GetResult(id));
 }
 
 Routine AndarBaharManager::CleanUp() {

@@ -29,7 +29,6 @@ private:
 
     Routine Deal(Status closed);
     Routine ShowWinner(GameData round);
-    Routine GetResult(QString id);
     Routine CleanUp();
 
     bool jokerShown_ = false;

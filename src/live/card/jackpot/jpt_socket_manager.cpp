@@ -104,13 +104,9 @@ Routine JPTSocketManager::gameover(GameData round, std::vector<GameCard> cards) 
     Highlight({round.winning}, 4);
     co_await Wait(3.5s);
 
-    Start(GetResult(round.id));
+    Start(FetchAnyWin(round.id));
     ClearAmounts(round);
     co_await Wait(2s);
 
     hand.TurnDown(kTurnTime);
-}
-
-Routine JPTSocketManager::GetResult(QString id) {
-    AnnounceAnyWin(co_await channel.GetResult(id));
 }

@@ -26,5 +26,4 @@ private:
 
     Routine PlaceOwnBet(Bet bet);
     Routine gameover(GameData round, std::vector<GameCard> cards);
-    Routine GetResult(QString id);
 };

@@ -47,13 +47,6 @@ HTManager::HTManager(Services& services) : LiveTable(services, HeadTailConfig) {
     ShowWallet();
 }
 
-QString HTManager::FormatNumber(const QString& text) {
-    const Money money = Money::Parse(text).value_or(Money());
-    if (money < Money::Rupees(1000)) return text;
-    const double thousands = std::round(double(money.Paise()) / 10'000) / 10;
-    return (money < kLongestInFull ? QString::number(thousands, 'f', 1) : ShortestDecimal(thousands)) + 'k';
-}
-
 void HTManager::ShowWallet() {
     const QString& wallet = app.player.storedWallet();
     shortWallet = Money::Parse(wallet) > kLongestInFull ? FormatNumber(wallet) : wallet;

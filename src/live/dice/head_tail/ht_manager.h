@@ -15,9 +15,6 @@ class HTManager : public LiveTable {
 public:
     explicit HTManager(Services& services);
 
-    // Thousands as "1.0k" and "12.3k"; anything smaller stays as it is.
-    static QString FormatNumber(const QString& text);
-
     void ClickedArea(int area) override;
 
 private:

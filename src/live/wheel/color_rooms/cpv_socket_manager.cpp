@@ -1,5 +1,6 @@
 #include "live/wheel/color_rooms/cpv_socket_manager.h"
 
+#include "core/bet_outcome.h"
 #include "core/scenes/game_scene.h"
 
 using namespace color_rooms;
@@ -146,12 +147,11 @@ Routine CPV_Socket_Manager::GetResult(Period period, QString winning) {
     if (reply && reply->code == reply_code::kWon) {
         app.audio.PlayWinSound();
         result.Open(winning, periodName, reply->win_amount);
-        app.toast.Show("congratulation!! You Won " + ShortestDecimal(reply->win_amount), 3s, kGreenToast);
+        app.toast.Show(WinMessage(*reply), 3s, kGreenToast);
     } else if (reply && reply->code == reply_code::kLost) {
         app.audio.PlayLoseSound();
         result.Open(winning, periodName, std::nullopt);
-        app.toast.Show("Better Luck Next Time, You Lost " + ShortestDecimal(reply->diff_amount), 3s,
-                       kRedToast);
+        app.toast.Show(LossMessage(*reply), 3s, kRedToast);
     }
     history.Fivecoingamehistory();
 }

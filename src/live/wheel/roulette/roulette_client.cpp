@@ -1,5 +1,7 @@
 #include "live/wheel/roulette/roulette_client.h"
 
+#include "core/bet_outcome.h"
+
 using namespace roulette;
 
 const LiveGame roulette::RouletteConfig{
@@ -64,13 +66,13 @@ Task<bool> RouletteClient::PutBet(QString round, const BetSpace& space, int amou
 
 std::optional<bool> RouletteClient::AnnounceResult(const BetResult& result) {
     if (result.code != reply_code::kWon && result.code != reply_code::kLost) return std::nullopt;
-    const bool won = result.code == reply_code::kWon || result.win_amount > 0;
+    const bool won = IsAnyWin(result);
     if (won) {
         app.audio.PlayWinSound();
-        ShowToast("congratulation!! You Won " + ShortestDecimal(result.win_amount));
+        ShowToast(WinMessage(result));
     } else {
         app.audio.PlayLoseSound();
-        ShowToast("Better Luck Next Time, You Lost " + ShortestDecimal(result.diff_amount));
+        ShowToast(LossMessage(result));
     }
     return won;
 }
