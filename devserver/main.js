@@ -26,4 +26,6 @@ for (const folder of ['routes', 'games']) {
     (await import(new URL(file, here))).default(server);
   }
 }
+// For what has to be so before the app's first request.
+if (process.env.SERVER_FIRST) await server.run(process.env.SERVER_FIRST);
 await server.listen();

@@ -36,6 +36,8 @@ export class Router {
   // By path: what happens to the next request instead of a plain answer.
   faults = new Map();
   counts = new Map();
+  // Each sends the rest of an answer that has stopped halfway.
+  stalled = [];
 
   constructor(server) {
     this.server = server;
@@ -115,13 +117,9 @@ export class Router {
     response.writeHead(200, { 'Content-Length': bytes.length });
     if (fault === 'cut')
       return response.write(bytes.subarray(0, bytes.length / 2), () => request.socket.destroy());
-    if (fault !== 'slow') return response.end(bytes);
-    const PIECES = 20;
-    const size = Math.ceil(bytes.length / PIECES);
-    for (let sent = 0; sent < bytes.length; sent += size) {
-      response.write(bytes.subarray(sent, sent + size));
-      await this.server.wait(0.2);
-    }
-    response.end();
+    if (fault !== 'stall') return response.end(bytes);
+    const half = Math.floor(bytes.length / 2);
+    response.write(bytes.subarray(0, half));
+    this.stalled.push(() => response.end(bytes.subarray(half)));
   }
 }

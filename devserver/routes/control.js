@@ -15,10 +15,11 @@ export default (server) => {
     players.current.book(rupees - players.current.wallet, 'Adjustment'),
   );
 
-  // fault PATH drop|500|html|late|cut|slow, for the next request to that path
+  // fault PATH drop|500|html|late|cut|stall, for the next request to that path
   server.command('fault', (route, fault) =>
     [web, socketHost].forEach((host) => host.faults.set(route, fault)),
   );
+  server.command('unstall', () => web.stalled.splice(0).forEach((finish) => finish()));
   const requestsTo = (route) => (web.counts.get(route) ?? 0) + (socketHost.counts.get(route) ?? 0);
   server.command('expect-requests', (route, wanted) => {
     if (requestsTo(route) !== Number(wanted))
