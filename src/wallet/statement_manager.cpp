@@ -30,7 +30,7 @@ QString FormatBracketAmount(double amount) {
 }
 
 QColor GetAmountColor(double amount) {
-    return amount > 0 ? Qt::green : amount < 0 ? QColor(255, 96, 96) : QColor(255, 235, 4);
+    return amount > 0 ? Qt::green : amount < 0 ? Qt::red : QColor(255, 235, 4);
 }
 
 RecordRow RowOf(const Statement& entry, const QString& number) {
