@@ -6,6 +6,7 @@ Tappable {
     id: pile
 
     property bool glowing: false
+    property real pulse
     readonly property point centre: Qt.point(x + width / 2, y + height / 2)
 
     y: 194
@@ -17,14 +18,13 @@ Tappable {
         z: 1
         visible: pile.glowing
         art: "cards/glow-green"
-        scale: 0.88
+        scale: 0.88 + 0.05 * pile.pulse
+    }
+    SequentialAnimation on pulse {
+        running: pile.glowing
+        loops: 30
 
-        SequentialAnimation on scale {
-            running: pile.glowing
-            loops: 30
-
-            NumberAnimation { to: 0.93; duration: 500; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 0.88; duration: 500; easing.type: Easing.InOutSine }
-        }
+        NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutSine }
+        NumberAnimation { to: 0; duration: 500; easing.type: Easing.InOutSine }
     }
 }
