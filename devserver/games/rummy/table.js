@@ -177,7 +177,7 @@ export class RummyTable extends Table {
     const stacked = !fromOpen && this.stacked?.seat === seat && this.stacked.cards.pop();
     seat.cards.push(stacked || (fromOpen ? this.open : this.closed).pop());
     seat.moved = true;
-    this.justDiscarded = false;
+    if (seat === this.me) this.justDiscarded = false;
     this.lastCard = { user_id: seat.id, is_drop_card: fromOpen ? '1' : '0', isDeleted: '0' };
     return seat.cards.at(-1);
   }
