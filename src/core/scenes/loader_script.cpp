@@ -7,7 +7,7 @@ QString SceneOf(const QString& key) {
         {"point", "PointTable"},
         {"pool", "Join_Table(Pool)"},
         {"deal", "Join_Table(Deal)"},
-        {"teenpatti", "TeenPatti_GamePlay"},
+        {"teenpatti", "TeenPatti_Tables"},
     };
     return shortNames.value(key, key);
 }

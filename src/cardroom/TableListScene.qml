@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantorell.CardRoom
+import Vantorell.Ui
+
+// A game's tables beside its emblem. The rows' buttons are named "play-0", "play-1", ...; children go above the list.
+Item {
+    id: scene
+
+    required property TableList tables
+    property string title
+    property string art
+    property string blurb
+    property list<string> headings
+    // The columns that hold rupees.
+    property var amounts: []
+    default property alias tools: toolRow.data
+
+    readonly property real column: (list.width - 200) / headings.length
+
+    anchors.fill: parent
+
+    SceneHeader {
+        title: scene.title
+        subtitle: "Choose a table"
+        onLeave: scene.tables.LoadHomeScene()
+
+        PlayerBadge { y: -4; player: scene.tables.player }
+    }
+    Picture { x: 16; y: 104; art: scene.art }
+    Label { x: 44; y: 540; width: 284; height: 130; text: scene.blurb; size: 20; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter }
+    Panel {
+        x: 372
+        y: 108
+        width: 884
+        height: 584
+
+        Row { id: toolRow; x: 28; y: 24; spacing: 16 }
+        Row {
+            id: headingRow
+
+            x: 52
+            y: toolRow.children.length > 0 ? 100 : 24
+
+            Repeater {
+                model: scene.headings.length
+
+                Label {
+                    required property int index
+
+                    width: scene.column
+                    height: 36
+                    text: scene.headings[index]
+                    heavy: true
+                    color: Theme.gold
+                }
+            }
+        }
+        RowList {
+            id: list
+
+            anchors { fill: parent; margins: 28; topMargin: headingRow.y + 42 }
+            model: scene.tables.rows
+            emptyIcon: "cards-fill"
+            emptyText: scene.tables.loading ? "Loading…" : "No tables are open"
+
+            delegate: Plate {
+                id: row
+
+                required property int index
+                required property var cells
+
+                objectName: `table-${index}`
+                width: list.width - 8
+                height: 76
+                border.color: Theme.hairline
+
+                Row {
+                    x: 24
+
+                    Repeater {
+                        model: scene.headings.length
+
+                        Label {
+                            required property int index
+
+                            width: scene.column
+                            height: row.height
+                            text: (scene.amounts.includes(index) ? "₹" : "") + row.cells[index]
+                            size: Theme.buttonSize
+                            heavy: true
+                        }
+                    }
+                }
+                Button {
+                    objectName: `play-${row.index}`
+                    x: row.width - width - 8
+                    y: 7
+                    width: 150
+                    text: "Play"
+                    kind: "gold"
+                    onTapped: scene.tables.Play(row.index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Vantorell.CardRoom
+import Vantorell.Ui
+
+// Another player's place, taken or not, with the timer of their turn.
+Item {
+    id: view
+
+    required property TableSeat place
+    property int seconds
+    property string packedText
+    property alias ringColor: dial.ringColor
+    property bool dialOnRight: false
+
+    width: 112
+    height: 112
+
+    Picture { x: -16; y: -36; visible: view.place.timerShown; art: "ui/halo" }
+    Seat {
+        opacity: view.place.occupied ? 1 : 0.7
+        image: view.place.picture
+        name: view.place.occupied ? view.place.name : "Empty"
+        detail: !view.place.occupied ? "" : view.place.packed ? view.packedText : `₹${view.place.wallet}`
+        detailColor: view.place.packed ? Theme.alert : Theme.gold
+        dimmed: view.place.packed
+    }
+    TableTag { anchors.horizontalCenter: parent.horizontalCenter; y: 114; visible: view.place.occupied && view.place.waiting; text: "Waiting" }
+    TurnDial { id: dial; x: view.dialOnRight ? 98 : -34; y: 10; width: 48; visible: view.place.timerShown && view.seconds !== 0; seconds: view.seconds }
+}

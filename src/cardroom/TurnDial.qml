@@ -1,0 +1,27 @@
+import QtQuick
+import Vantorell.Ui
+
+// The seconds left of a turn, in a ring that fills as they are used up.
+Rectangle {
+    id: dial
+
+    property int seconds
+    property alias ringColor: ring.color
+
+    readonly property int totalTime: 30
+
+    width: 64
+    height: width
+    radius: width / 2
+    color: Theme.night
+
+    Ring {
+        id: ring
+
+        anchors.fill: parent
+        thickness: dial.width / 11
+        value: Math.max(0, Math.min(1, (dial.totalTime - dial.seconds) / dial.totalTime))
+        Behavior on value { enabled: dial.visible; NumberAnimation { duration: 330 } }
+    }
+    Label { anchors.centerIn: parent; text: dial.seconds; size: dial.width * 0.42; heavy: true }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import Vantorell.Rummy
+
+// One of the player's cards. It slides to its `home`, and while it is held it sticks to the pointer.
+Item {
+    id: card
+
+    required property int cardId
+    required property string code
+    required property int place
+    required property int slot
+    required property int group
+    required property bool covered
+    required property bool faceUp
+    required property bool joker
+    required property bool cardup
+
+    property point home
+    property bool held: false
+
+    readonly property bool inHand: place === RummyHand.InHand
+
+    signal tapped
+    signal dropped(point at)
+
+    objectName: `card-${code}`
+    x: home.x
+    y: home.y
+    z: held || slide.running ? 20 + slot : slot + 1
+    width: 104
+    height: 146
+    visible: place !== RummyHand.Sent
+
+    onHeldChanged: {
+        if (held) return
+        x = Qt.binding(() => home.x)
+        y = Qt.binding(() => home.y)
+    }
+    Behavior on x { enabled: !card.held; NumberAnimation { duration: 260; easing.type: Easing.OutCubic } }
+    Behavior on y { enabled: !card.held; NumberAnimation { id: slide; duration: 260; easing.type: Easing.OutCubic } }
+
+    RummyCard {
+        face: card.code
+        turn: card.faceUp ? 180 : 0
+        covered: card.covered && card.inHand && !card.held
+        badged: card.joker
+        glow: card.cardup ? "gold" : ""
+        scale: card.inHand ? 1 : 0.88
+        Behavior on turn { NumberAnimation { duration: 180 } }
+        Behavior on scale { NumberAnimation { duration: 200 } }
+
+        Rectangle { anchors.fill: parent; visible: card.cardup; radius: 10; color: "#747474"; opacity: 0.35 }
+    }
+    MouseArea {
+        id: area
+
+        property point grip
+
+        anchors.fill: parent
+        cursorShape: card.held ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+        onPressed: mouse => grip = Qt.point(mouse.x, mouse.y)
+        onPositionChanged: mouse => {
+            // A finger is never quite still: a tap may wander a little.
+            if (!card.held && Math.hypot(mouse.x - grip.x, mouse.y - grip.y) < 8) return
+            const at = area.mapToItem(card.parent, mouse.x, mouse.y)
+            card.held = true
+            card.x = at.x - grip.x
+            card.y = at.y - grip.y
+        }
+        onReleased: mouse => {
+            if (!card.held) return card.tapped()
+            const at = area.mapToItem(card.parent, mouse.x, mouse.y)
+            card.dropped(at)
+            card.held = false
+        }
+        onCanceled: card.held = false
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Vantorell.CardRoom
+import Vantorell.Rummy
+
+TableListScene {
+    required property DealRoundManager controller
+
+    tables: controller
+    title: "Deal Rummy"
+    art: "rummy/poster-deal"
+    blurb: "Two players and a fixed number of deals. The fewest points win."
+    headings: ["No.", "Entry", "Online"]
+    amounts: [1]
+}

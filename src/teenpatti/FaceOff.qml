@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantorell.TeenPatti
+import Vantorell.Ui
+
+// The two hands of a show, side by side. The winner's rises; the other sinks and greys.
+Lazy {
+    id: faceOff
+
+    required property TeenPattiSocketManager table
+
+    component Side: Panel {
+        id: side
+
+        required property TeenPattiSeat seat
+        property int lead
+
+        y: 220 - 100 * lead
+        width: 440
+        height: 280
+        visible: seat.name !== ""
+        Behavior on y { NumberAnimation { duration: 200 } }
+
+        Avatar { x: 32; y: 22; image: side.seat.picture }
+        Label { x: 122; y: 22; width: 290; height: 72; text: side.seat.name; size: Theme.walletSize; heavy: true; color: side.lead > 0 ? Theme.gold : Theme.text }
+        ThreeCards { x: 220; y: 176; seat: side.seat; dealt: 3 }
+        Rectangle { anchors.fill: parent; visible: side.lead < 0; radius: 28; color: "#900A0620" }
+    }
+
+    anchors.fill: parent
+    active: table.faceOff
+
+    sourceComponent: Item {
+        objectName: "face-off"
+
+        Shade {}
+        Picture { anchors.centerIn: parent; art: "ui/burst" }
+        Side { x: 100; seat: faceOff.table.mySide; lead: faceOff.table.faceOffLead }
+        Side { x: 740; seat: faceOff.table.otherSide; lead: -faceOff.table.faceOffLead }
+        Picture {
+            anchors.centerIn: parent
+            art: "teenpatti/versus"
+            NumberAnimation on scale { from: 2.4; to: 1; duration: 400; easing.type: Easing.OutBack }
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "cardroom/table_seat.h"
+#include "core/card_code.h"
+
+// A seat with its three cards and its badges.
+class TeenPattiSeat : public TableSeat {
+    Q_OBJECT
+    QML_CONTROLLER
+    PROPERTY(int, dealt)                   // How many of its cards have been dealt.
+    PROPERTY(QStringList, faces, Backs())  // Empty for a card that lies face down.
+    PROPERTY(bool, seen)
+    PROPERTY(bool, winner)
+    PROPERTY(QString, move)  // The latest action, for a moment.
+
+public:
+    static constexpr int kCards = 3;
+
+    using TableSeat::TableSeat;
+
+    void ShowFaces(const QStringList& codes) {
+        QStringList shown;
+        for (const QString& code : codes) shown << CardFace(code);
+        faces = shown;
+    }
+
+    // The last card first, and then the other two.
+    Routine Reveal(QStringList codes, Seconds pause) {
+        for (const int slot : {2, 0, 1}) {
+            QStringList shown = faces();
+            shown[slot] = CardFace(codes.value(slot));
+            faces = shown;
+            co_await Wait(pause);
+        }
+    }
+
+    void showmoveanim(const QString& text) {
+        StopAllRoutines();
+        move = text;
+        After(2s, [this] { move = ""; });
+    }
+
+    void ClearGame() {
+        StopChaal();
+        dealt = 0;
+        faces = Backs();
+        seen = false;
+        winner = false;
+        packed = false;
+    }
+
+private:
+    static QStringList Backs() { return QStringList(kCards, QString()); }
+};

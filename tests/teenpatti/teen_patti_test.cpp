@@ -1,0 +1,92 @@
+#include "support/world.h"
+#include "teenpatti/hand_label.h"
+#include "teenpatti/teen_patti_socket_manager.h"
+
+namespace {
+
+TEST(TeenPattiHand, IsClassedByTheFirstRuleThatHolds) {
+    const std::pair<QString, const char*> cases[]{
+        {"RP7 BL7 RS7", "SET"},       {"rpa rp2 rp3", "PURE SEQUENCE"}, {"RP_Q BLK RSA", "SEQUENCE"},
+        {"rpk bla rs2", "HIGH CARD"}, {"rp5 rp5 rp9", "COLOR"},         {"rp10 bl4 rs10", "PAIR"},
+    };
+    for (const auto& [cards, label] : cases)
+        EXPECT_EQ(teenpatti::EvaluateMyThreeCard(cards.split(' ')), label);
+    EXPECT_THROW(teenpatti::EvaluateMyThreeCard({"rp2", "rp3", "jkr1"}), Failure);
+}
+
+class TeenPatti : public WorldTest {
+protected:
+    TeenPatti() {
+        SignIn();
+        sockets.Accept();
+    }
+
+    // A running game of three on the player's turn, with these members changed.
+    void Status(const char* changes = "{}") {
+        Json status =
+            ParseJson(R"({"active_game_id": "41", "game_status": 1, "chaal": "7", "table_amount": "2.50",
+            "game_log": [{"user_id": "0"}],
+            "table_users": [{"user_id": "8", "name": "A", "user_type": "1"}, {"user_id": "7"},
+                            {"user_id": "9", "name": "B", "wallet": "lots"}],
+            "game_users": [{"user_id": "7", "packed": "0", "seen": "0"}, {"user_id": "8", "packed": "0"},
+                           {"user_id": "9", "packed": "0"}]})");
+        status.update(ParseJson(changes));
+        sockets.Push("trigger", "call_status");
+        http.Waiting("/api/game/status").Reply(ToText(status));
+    }
+
+    TeenPattiSeat& Seat(int number) { return static_cast<TeenPattiSeat&>(*table.seats[number].place); }
+
+    TeenPattiSocketManager table{app};
+};
+
+TEST_F(TeenPatti, SeatsThePlayerFirstAndStakesOnceATurn) {
+    Status();
+    EXPECT_EQ(Seat(1).name() + Seat(2).name() + Seat(2).wallet(), "ABlots");
+    EXPECT_EQ(table.stake() + " " + table.doubledStake(), "2.5 5");
+    Pass(1.1s);
+    table.Chaal(true);
+    table.Chaal(true);
+    EXPECT_EQ(sockets.TextsOf("chaal"),
+              QStringList{R"({"user_id":"7","plus":"1","bot":"1","token":"session-token"})"});
+
+    sockets.Push("chaal", R"({"code": 406})");
+    Pass(1.1s);
+    table.GameSideShow();
+    EXPECT_TRUE(sockets.TextsOf("slide-show").value(0).contains(R"("prev_user_id":"9")"));
+}
+
+TEST_F(TeenPatti, ShowsNoCardsOfOtherPlayersSideShow) {
+    Status(
+        R"({"slide_show": [{"id": "1", "prev_id": "8"}], "slide_show_from_cards": [{"user_id": "9", "card1": "RP2"}],
+               "slide_show_to_cards": [{"user_id": "8", "card1": "RP3"}]})");
+    EXPECT_FALSE(table.sideShowAsked());
+    EXPECT_EQ(Seat(1).faces()[0], "");
+    Status(
+        R"({"slide_show": [{"id": "2", "prev_id": "7"}], "slide_show_from_cards": [{"user_id": "8", "card1": "RP3"}],
+               "slide_show_to_cards": [{"user_id": "7", "card1": "RP4"}]})");
+    EXPECT_EQ(Seat(1).faces()[0], "rp3");
+}
+
+TEST_F(TeenPatti, EndsAGameOnceFromTheFirstStatusWithAWinner) {
+    Status();
+    Pass(2s);
+    Status(R"({"game_status": 2})");
+    EXPECT_FALSE(Seat(0).timerShown());
+    Pass(20s);
+    EXPECT_TRUE(sockets.TextsOf("start-game").isEmpty());
+
+    for (int second = 0; second < 40; ++second) {
+        Status(R"({"game_status": 2, "winner_user_id": "9"})");
+        Pass(1s);
+        EXPECT_EQ(Seat(2).winner(), second >= 4 && second < 8) << second;
+    }
+    EXPECT_EQ(sockets.TextsOf("start-game").size(), 1);
+
+    Status(R"({"active_game_id": "42"})");
+    Pass(2s);
+    EXPECT_EQ(Seat(0).dealt(), 3);
+    EXPECT_TRUE(Seat(0).timerShown());
+}
+
+}  // namespace
