@@ -10,7 +10,7 @@ Panel {
     default property alias answers: buttons.data
 
     x: 400
-    y: 196
+    y: 156
     width: 480
     height: 220
 
