@@ -11,7 +11,7 @@ Item {
 
     anchors.fill: parent
 
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 40; art: "ui/crest" }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 40; asynchronous: true; art: "ui/crest" }
     ProgressBar {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 548
