@@ -27,7 +27,10 @@ void CardTable::Open(const QString& nameSpace, const QString& timerEvent) {
     });
     socket.On(timerEvent, [this](const QString& text) {
         bool isNumber = false;
-        if (const int seconds = text.toInt(&isNumber); isNumber) chaaltimer = seconds;
+        const int seconds = text.toInt(&isNumber);
+        if (!isNumber) return;
+        chaaltimer = seconds;
+        sockettimertext = "socket timer: " + text;
     });
     socket.Open(nameSpace);
 }

@@ -18,7 +18,8 @@ class CardTable : public Controller {
     ROWS(TableSeatRow, seats)  // The player's own comes first.
     PROPERTY(QString, tableId)
     PROPERTY(QString, info)
-    PROPERTY(int, chaaltimer)  // The seconds left of the turn.
+    PROPERTY(int, chaaltimer)           // The seconds left of the turn.
+    PROPERTY(QString, sockettimertext)  // The same, as the server counts them.
     PROPERTY(bool, disconnected)
     PIECE(PopUpUtil, settings, app.clock)
 
