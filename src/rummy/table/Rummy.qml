@@ -72,7 +72,14 @@ TableScene {
         onTapped: scene.controller.API_CALL_pack_game()
     }
     Button { objectName: "declare-back"; x: 182; y: 642; width: 190; visible: scene.controller.canDeclareBack; text: "Declare"; kind: "gold"; onTapped: scene.controller.API_CALL_declareBack() }
-    Label { x: 190; y: 660; width: 190; visible: !scene.controller.canDeclareBack; text: scene.controller.gameidtext; size: Theme.captionSize; color: Theme.muted }
+    Column {
+        x: 190
+        y: 650
+        visible: !scene.controller.canDeclareBack
+
+        Label { objectName: "game-id"; text: scene.controller.gameidtext; size: Theme.captionSize; color: Theme.muted }
+        Label { objectName: "socket-timer"; text: scene.controller.sockettimertext; size: Theme.captionSize; color: Theme.muted }
+    }
     TurnDial { x: 648; y: 642; visible: scene.controller.myself.timerShown; seconds: scene.controller.chaaltimer }
     Column {
         id: prompt
