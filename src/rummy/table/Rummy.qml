@@ -90,7 +90,8 @@ TableScene {
 
         readonly property var lines: scene.controller.myself.packed ? ["Dropped", "Wait for the next game"]
                                      : scene.controller.canDeclareBack ? ["Declared", "Group your cards, then declare"]
-                                     : !scene.hand.canplay || !scene.hand.discardglow ? ["", ""]
+                                     // The turn is told together with its timer, which waits for the deal to end.
+                                     : !scene.controller.myself.timerShown || !scene.hand.canplay || !scene.hand.discardglow ? ["", ""]
                                      : ["Your turn", scene.hand.mustDiscard ? "Discard or finish" : "Pick a card"]
 
         Label { text: prompt.lines[0]; size: Theme.buttonSize; heavy: true; color: Theme.gold }
