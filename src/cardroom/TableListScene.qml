@@ -3,7 +3,8 @@ import QtQuick
 import Vantorell.CardRoom
 import Vantorell.Ui
 
-// A game's tables beside its emblem. The rows' buttons are named "play-0", "play-1", ...; children go above the list.
+// A game's tables beside its emblem. The rows' buttons are named "play-0", "play-1", ...; children go above the list,
+// and `cover` takes the list's place while `listed` is false.
 Item {
     id: scene
 
@@ -14,7 +15,10 @@ Item {
     property list<string> headings
     // The columns that hold rupees.
     property var amounts: []
+    property bool listed: true
+    property bool playable: true
     default property alias tools: toolRow.data
+    property alias cover: coverArea.data
 
     readonly property real column: (list.width - 200) / headings.length
 
@@ -40,7 +44,8 @@ Item {
             id: headingRow
 
             x: 52
-            y: toolRow.children.length > 0 ? 100 : 24
+            y: toolRow.children.length > 0 ? toolRow.y + toolRow.height + 12 : 24
+            visible: scene.listed
 
             Repeater {
                 model: scene.headings.length
@@ -50,7 +55,7 @@ Item {
 
                     width: scene.column
                     height: 36
-                    text: scene.headings[index]
+                    text: scene.headings[index] ?? ""
                     heavy: true
                     color: Theme.gold
                 }
@@ -60,6 +65,7 @@ Item {
             id: list
 
             anchors { fill: parent; margins: 28; topMargin: headingRow.y + 42 }
+            visible: scene.listed
             model: scene.tables.rows
             emptyIcon: "cards-fill"
             emptyText: scene.tables.loading ? "Loading…" : "No tables are open"
@@ -86,7 +92,7 @@ Item {
 
                             width: scene.column
                             height: row.height
-                            text: (scene.amounts.includes(index) ? "₹" : "") + row.cells[index]
+                            text: (scene.amounts.includes(index) ? "₹" : "") + (row.cells[index] ?? "")
                             size: Theme.buttonSize
                             heavy: true
                         }
@@ -99,9 +105,11 @@ Item {
                     width: 150
                     text: "Play"
                     kind: "gold"
+                    enabled: scene.playable
                     onTapped: scene.tables.Play(row.index)
                 }
             }
         }
+        Item { id: coverArea; anchors { fill: parent; margins: 28; topMargin: toolRow.y + toolRow.height + 12 } visible: !scene.listed }
     }
 }

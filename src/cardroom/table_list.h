@@ -33,6 +33,13 @@ protected:
         request_.Restart(Fetch(encoding, route, std::move(form)));
     }
 
+    // Empties the list, and drops the answer that it awaits.
+    void Forget() {
+        request_.Stop();
+        loading = false;
+        rows.Clear();
+    }
+
     // The form of the lists that name the seat count between the player and the token.
     Fields FormFor(const QString& players) const {
         return {{"user_id", app.configuration.GetId()},
