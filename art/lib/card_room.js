@@ -45,8 +45,8 @@ export const tray = (x, y, width, height, radius) => [
   rect(x, y, width, height, radius, stroke(GOLD, 1.2, 0.45)),
 ];
 
-// The arch beside a list of tables; its foot is left dark for a few lines of text.
-export function poster({ light, deep, dark }, cards, words) {
+// The arch beside a list of tables; its foot is left dark for a few lines of text. An emblem may stand for the cards.
+export function poster({ light, deep, dark }, cards, words, emblem = []) {
   const outline = `${arch(8, 6, 324, 580)}z`;
   return picture(
     340,
@@ -83,6 +83,7 @@ export function poster({ light, deep, dark }, cards, words) {
     ),
     glow(170, 220, 150, 130, '#FFD75E', 0.45),
     fan(cards, 170, 206, 1, { gap: 52, spread: 12 }),
+    emblem,
     stack(100, 5, 96, 330, 0.9),
     stack(500, 7, 246, 330, 0.9),
     stack(50, 3, 170, 344, 0.9),

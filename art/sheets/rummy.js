@@ -35,4 +35,7 @@ export default {
   'poster-point': poster(JEWELS.emerald, ['rs10', 'rsj', 'rsq', 'rsk'], 'Points'),
   'poster-pool': poster(JEWELS.sapphire, ['bp7', 'rs7', 'bl7', 'jkr1'], 'Pool'),
   'poster-deal': poster(JEWELS.amethyst, ['bpa', 'bp2', 'bp3', 'bp4'], 'Deals'),
+  'poster-teenpatti': poster(JEWELS.rose, ['blk', 'rsk', 'rpk'], 'Teen Patti'),
+  'poster-poker': poster(JEWELS.amber, ['bp10', 'bpj', 'bpq', 'bpk', 'bpa'], 'Poker'),
+  'poster-ludo': poster(JEWELS.peacock, [], 'Ludo', gilded('game:rolling-dices', 170, 206, 190)),
 };

@@ -142,4 +142,12 @@ function serve(server, variant) {
   );
 }
 
-export default (server) => VARIANTS.forEach((variant) => serve(server, variant));
+// The rummy lobby also lists board-game tables, which no screen of the app plays.
+const LUDO_TABLES = kinds([5, 10, 50], () => ({ no_of_players: '4' }));
+
+export default (server) => {
+  VARIANTS.forEach((variant) => serve(server, variant));
+  server.web.post('/api/ludo/get_table_master', { fields: BY_SEATS, encoding: ['urlencoded'] }, () => ({
+    table_data: LUDO_TABLES,
+  }));
+};

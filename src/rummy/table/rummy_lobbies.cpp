@@ -7,13 +7,16 @@ using namespace rummy;
 
 namespace {
 
+constexpr auto kDealTables = "Join_Table(Deal)";
+constexpr Route kLudoList = WebRoute("/api/ludo/get_table_master");
+
 const std::array kScenes{
     GameScene::Of<PointRummyTableManager>(
         {.name = "PointTable", .group = "point", .view = "rummy/table/PointTables.qml"}),
     GameScene::Of<RummyAPIManager>(
         {.name = "Join_Table(Pool)", .group = "pool", .view = "rummy/table/PoolTables.qml"}),
     GameScene::Of<DealRoundManager>(
-        {.name = "Join_Table(Deal)", .group = "deal", .view = "rummy/table/DealTables.qml"}),
+        {.name = kDealTables, .group = "deal", .view = "rummy/table/DealTables.qml"}),
 };
 
 bool IsSeated(const ResponseData& reply) {
@@ -54,24 +57,46 @@ void PointRummyTableManager::ShowTableListing(ResponseData reply) {
 }
 
 void RummyAPIManager::SetLobbyName(const QString& name) {
-    rows.Clear();
     lobbyname = name;
-    playerselectbutton(ListsPool() ? players() : "2");
+    if (!ListsPool()) players = "2";
+    SendLobbyRequest();
 }
 
 void RummyAPIManager::playerselectbutton(const QString& seats) {
     players = seats;
-    if (seats.isEmpty() || seats == "0") return ShowToast("Please Select Players");
     SendLobbyRequest();
 }
 
+void RummyAPIManager::SendLobbyRequest() {
+    Forget();
+    if (players().isEmpty() || players() == "0") return ShowToast("Please Select Players");
+    if (ListsLudo()) return Request(Encoding::UrlEncoded, kLudoList, FormFor(players()));
+    if (ListsPool() || lobbyname() == "Rummy")
+        Request(Encoding::UrlEncoded, Listed().list, FormFor(players()));
+}
+
+void RummyAPIManager::OpenDealTables() {
+    app.scenes.LoadDynamicScene(kDealTables);
+}
+
 void RummyAPIManager::ShowTableListing(ResponseData reply) {
-    if (!ListsPool()) return ShowPointTables(std::move(reply));
+    if (ListsLudo()) {
+        if (reply.code == reply_code::kOk) List(std::move(reply.table_data));
+        return;
+    }
+    if (!ListsPool()) {
+        if (IsSeated(reply)) {
+            CommonUtil::CheckLog("+ no_of_players + for code 205 + player number is " +
+                                 reply.table_data.front().no_of_players);
+        }
+        return ShowPointTables(std::move(reply));
+    }
     if (IsSeated(reply)) return Enter(kPool, reply.no_of_players, reply.table_data.front());
     if (reply.code == reply_code::kOk) List(std::move(reply.table_data));
 }
 
 QStringList RummyAPIManager::Cells(const TableData& table, const QString& number) const {
+    if (ListsLudo()) return {number, table.boot_value, players(), table.online_members};
     if (!ListsPool()) return PointCells(table);
     return {number, "Pool-" + table.pool_point, table.boot_value, table.online_members};
 }

@@ -37,7 +37,8 @@ private:
     void Join(const cardroom::TableData& table) override { Enter(rummy::kPoint, players(), table); }
 };
 
-// The pool tables ("Pool"), with the point tables ("Rummy") one tab away.
+// A lobby with a tab for each game. "Pool", "Rummy" (point) and "Ludo" (board games) list their tables;
+// "Deal", "Teenpatti" and "Poker" only show their panel.
 class RummyAPIManager : public RummyTableList {
     Q_OBJECT
     QML_CONTROLLER
@@ -48,15 +49,21 @@ public:
 
     Q_INVOKABLE void SetLobbyName(const QString& name);
     Q_INVOKABLE void playerselectbutton(const QString& seats);
+    // The deal panel's way to the deal tables.
+    Q_INVOKABLE void OpenDealTables();
 
 private:
     bool ListsPool() const { return lobbyname() == "Pool"; }
+    bool ListsLudo() const { return lobbyname() == "Ludo"; }
     const rummy::Variant& Listed() const { return ListsPool() ? rummy::kPool : rummy::kPoint; }
 
-    void SendLobbyRequest() { Request(Encoding::UrlEncoded, Listed().list, FormFor(players())); }
+    void SendLobbyRequest();
     void ShowTableListing(cardroom::ResponseData reply) override;
     QStringList Cells(const cardroom::TableData& table, const QString& number) const override;
-    void Join(const cardroom::TableData& table) override { Enter(Listed(), players(), table); }
+    // A board game's row leads nowhere: this app holds no board game.
+    void Join(const cardroom::TableData& table) override {
+        if (!ListsLudo()) Enter(Listed(), players(), table);
+    }
 };
 
 class DealRoundManager : public RummyTableList {
