@@ -17,6 +17,7 @@ Item {
 
     property point home
     property bool held: false
+    property bool followTween: false
 
     readonly property bool inHand: place === RummyHand.InHand
 
@@ -36,8 +37,9 @@ Item {
         x = Qt.binding(() => home.x)
         y = Qt.binding(() => home.y)
     }
-    Behavior on x { enabled: !card.held; NumberAnimation { duration: 260; easing.type: Easing.OutCubic } }
-    Behavior on y { enabled: !card.held; NumberAnimation { id: slide; duration: 260; easing.type: Easing.OutCubic } }
+    // Held, it follows the pointer over a tenth of a second, each move taking over from the last.
+    Behavior on x { enabled: !card.held || card.followTween; NumberAnimation { duration: card.held ? 100 : 260; easing.type: card.held ? Easing.OutSine : Easing.OutCubic } }
+    Behavior on y { enabled: !card.held || card.followTween; NumberAnimation { id: slide; duration: card.held ? 100 : 260; easing.type: card.held ? Easing.OutSine : Easing.OutCubic } }
 
     RummyCard {
         face: card.code

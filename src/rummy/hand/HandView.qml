@@ -136,6 +136,7 @@ Item {
 
             home: pile ? Qt.point(pile.centre.x - width / 2, pile.centre.y - height / 2) : Qt.point(view.slotX(slot, group), view.rowY)
             enabled: !pile && view.hand.canplay && !view.hand.finished
+            followTween: view.hand.followTween
             onHeldChanged: view.dragging = held
             onTapped: view.hand.TapCard(cardId)
             onDropped: at => view.release(card, at)

@@ -14,6 +14,8 @@ struct HandStyle {
     // With this warning the hand refuses a wrong declaration itself; without one it leaves it to the server.
     const char* wrongDeclare = nullptr;
     bool finishGlowsBeforeDraw = false;
+    // A dragged card eases after the pointer rather than sticking to it.
+    bool followTween = false;
     bool sounds = true;
 };
 
@@ -81,6 +83,7 @@ class RummyHand : public Controller {
     PROPERTY(bool, placeholderglow)
     PROPERTY(bool, discardglow)
     PROPERTY(bool, finishdeskglow)
+    Q_PROPERTY(bool followTween READ FollowTween CONSTANT)
 
 public:
     // Where a card is, or where it is let go. `Sent` is a discard that awaits the server's answer.
@@ -89,6 +92,8 @@ public:
 
     RummyHand(Services& services, const rummy::HandStyle& style, rummy::Moves& moves)
         : Controller(services), style_(style), moves_(moves) {}
+
+    bool FollowTween() const { return style_.followTween; }
 
     // The player's side.
     Q_INVOKABLE void TapCard(int card);

@@ -31,7 +31,7 @@ inline constexpr Variant kPoint{
     .playersKey = "Getpointplayer",
     .bootKey = "Getpointboot",
     .idKey = nullptr,
-    .hand = {.finishGlowsBeforeDraw = true},
+    .hand = {.finishGlowsBeforeDraw = true, .followTween = true},
 };
 
 inline constexpr Variant kPool{
