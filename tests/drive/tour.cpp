@@ -53,6 +53,7 @@ void Tour::Play(const QString& line) {
         {"tap", [&] { Tap(name); }},
         {"type", [&] { Type(name, text); }},
         {"drag", [&] { Drag(name, text); }},
+        {"touch-drag", [&] { Drag(name, text, true); }},
         {"key", [&] { QTest::keySequence(&window_, QKeySequence(name)); }},
         {"expect", [&] { Expect(name, [&] { return text; }); }},
         {"expect-opened",
@@ -138,7 +139,7 @@ void Tour::Type(const QString& name, const QString& text) {
     for (const char c : text.toLatin1()) QTest::keyClick(&window_, c);
 }
 
-void Tour::Drag(const QString& from, const QString& to) {
+void Tour::Drag(const QString& from, const QString& to, bool byTouch) {
     constexpr int kMoves = 12;
     Play("wait-for " + to);
     const QPoint start = AwaitReachable(from);
@@ -146,12 +147,27 @@ void Tour::Drag(const QString& from, const QString& to) {
     if (!target) throw Failure(to + " has gone");
     const QPoint end = target->mapToScene(target->boundingRect().center()).toPoint();
 
-    QTest::mousePress(&window_, Qt::LeftButton, {}, start);
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    const auto touch = [&] { return QTest::touchEvent(&window_, screen); };
+    if (byTouch) {
+        touch().press(0, start);
+    } else {
+        QTest::mousePress(&window_, Qt::LeftButton, {}, start);
+    }
     for (int move = 1; move <= kMoves; ++move) {
-        QTest::mouseMove(&window_, start + (end - start) * move / kMoves);
+        const QPoint at = start + (end - start) * move / kMoves;
+        if (byTouch) {
+            touch().move(0, at);
+        } else {
+            QTest::mouseMove(&window_, at);
+        }
         Pause(10ms);
     }
-    QTest::mouseRelease(&window_, Qt::LeftButton, {}, end);
+    if (byTouch) {
+        touch().release(0, end);
+    } else {
+        QTest::mouseRelease(&window_, Qt::LeftButton, {}, end);
+    }
 }
 
 void Tour::SignIn() {

@@ -33,7 +33,8 @@ private:
     void Expect(const QString& name, const std::function<QString()>& wanted);
     void Tap(const QString& name);
     void Type(const QString& name, const QString& text);
-    void Drag(const QString& from, const QString& to);
+    // With the mouse, or with a finger on a touch screen.
+    void Drag(const QString& from, const QString& to, bool byTouch = false);
     void SignIn();
     void Enter(const QString& key);
     QString AskServer(const QString& line);
