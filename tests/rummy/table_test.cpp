@@ -61,6 +61,16 @@ TEST_F(Rummy, PointJudgesTheThirteenCardsThatRemain) {
     EXPECT_TRUE(sockets.TextsOf("wrong-delclare").isEmpty());
 }
 
+TEST_F(Rummy, PointLeavesAWrongDeclarationToTheServer) {
+    SitAndDraw(rummy::kPoint, "RSK");
+    Finish("rp3");
+    EXPECT_EQ(sockets.TextsOf("drop-card").size(), 1);
+    AcceptDiscard();
+    EXPECT_EQ(sockets.TextsOf("wrong-delclare").size(), 1);
+    EXPECT_TRUE(sockets.TextsOf("declare").isEmpty());
+    EXPECT_TRUE(toasts.isEmpty());
+}
+
 TEST_F(Rummy, PoolTurnsADeclarationThatBreaksAGroupIntoADiscard) {
     SitAndDraw(rummy::kPool, "RS9");
     Hand().DropOnCard(Card("rs9"), Card("rs8"));
@@ -117,6 +127,40 @@ TEST_F(Rummy, LeavesAtOnceWhileTheLinkIsDown) {
     table->leave();
     Pass(2s);
     EXPECT_EQ(app.stage.current(), scene::kHomePage);
+}
+
+TEST_F(Rummy, ShowsTheServersSecondsAndInvitesWithoutACode) {
+    SitAndDraw(rummy::kPool, "RSK");
+    sockets.Push("rummy_timer", "21");
+    sockets.Push("rummy_timer", "soon");
+    EXPECT_EQ(table->chaaltimer(), 21);
+    EXPECT_EQ(table->sockettimertext(), "socket timer: 21");
+
+    table->OnInviteButtonClick();
+    ASSERT_EQ(platform.shared.size(), 1);
+    EXPECT_TRUE(
+        platform.shared[0].startsWith("Check out this awesome app! /nPlease download the game Via: "));
+    EXPECT_FALSE(platform.shared[0].contains('\n'));
+}
+
+TEST_F(Rummy, TheLobbysOtherTabsSendNothingAndABoardGameLeadsNowhere) {
+    RummyAPIManager list(app);
+    list.SetLobbyName("Teenpatti");
+    http.Waiting("/api/RummyPool/get_table_master").Reply(R"({"table_data": [{}, {}]})");
+    EXPECT_EQ(list.rows.count(), 0);
+    for (const QString name : {"Deal", "Poker"}) list.SetLobbyName(name);
+    EXPECT_EQ(http.sent.size(), 1);
+
+    list.playerselectbutton("0");
+    EXPECT_EQ(LastToast(), "Please Select Players");
+    list.SetLobbyName("Ludo");
+    FakeHttp::Sent& ludo = http.Waiting("/api/ludo/get_table_master");
+    EXPECT_EQ(ludo.Field("no_of_players"), "2");
+    ludo.Reply(R"({"table_data": [{"id": "1", "boot_value": "5.00", "online_members": "40"}]})");
+    ASSERT_EQ(list.rows.count(), 1);
+    EXPECT_EQ(list.rows[0].cells, (QStringList{"1", "5.00", "2", "40"}));
+    list.Play(0);
+    EXPECT_EQ(app.preferences.Get("Getpointboot"), "");
 }
 
 TEST_F(Rummy, EveryWayToAPointTableStoresItsStake) {
