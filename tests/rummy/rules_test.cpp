@@ -1,5 +1,6 @@
 #include "rummy/hand/rules.h"
 
+#include "rummy/hand/arrangement.h"
 #include "rummy/table/results.h"
 #include "support/world.h"
 
@@ -39,6 +40,21 @@ TEST(RummyRules, ASetIsCodedOnlyOnceTheHandHasItsSequences) {
     groups.push_back(Cards("bp9 jkr1 bpj"));
     EXPECT_TRUE(EncodeHand(groups, 5).contains(R"("6","cards":["RP7")"));
     EXPECT_EQ(EncodeHand({}, 5), "[]");
+}
+
+TEST(RummyArrangement, KeepsSixGroupsAtMostAndNoneEmpty) {
+    Arrangement hand;
+    for (int card = 1; card <= 6; ++card) hand.Append({card});
+    ASSERT_TRUE(hand.Full());
+    hand.Append({7});  // A card drawn with six groups joins the last.
+    EXPECT_EQ(hand.Groups().back(), (Arrangement::Ids{6, 7}));
+
+    hand.AddObjectAfter(2, 4);  // The second group empties, and those behind it move up.
+    EXPECT_EQ(hand.Groups().size(), 5);
+    EXPECT_EQ(hand.Groups()[2], (Arrangement::Ids{4, 2}));
+    hand.Regroup({1, 3});
+    EXPECT_EQ(hand.Groups().front(), (Arrangement::Ids{4, 2}));
+    EXPECT_EQ(hand.Groups().back(), (Arrangement::Ids{1, 3}));
 }
 
 TEST(RummyResults, MatchesRowsByIdAndEndsAPoolAbove100) {

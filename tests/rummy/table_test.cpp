@@ -81,6 +81,17 @@ TEST_F(Rummy, PoolTurnsADeclarationThatBreaksAGroupIntoADiscard) {
     EXPECT_TRUE(sockets.TextsOf("declare").isEmpty());
 }
 
+TEST_F(Rummy, AGroupLeavesNoCardSelected) {
+    SitAndDraw(rummy::kDeal, "RSK");
+    Hand().TapCard(Card("rsk"));
+    Hand().TapCard(Card("bpk"));
+    EXPECT_TRUE(Hand().canGroup());
+    Hand().clickedgroupbutton();
+    EXPECT_FALSE(Hand().canGroup());
+    EXPECT_TRUE(std::ranges::none_of(Hand().cards(), &rummy::CardRow::cardup));
+    EXPECT_EQ(Hand().labels[Hand().groupCount() - 1].label, "Invalid (20)");
+}
+
 TEST_F(Rummy, ARefusedJokerComesBackUnderItsOwnCode) {
     SitAndDraw(rummy::kPoint, "BL5");
     Hand().DiscardCard(Card("bl5"));
