@@ -26,7 +26,7 @@ TableListScene {
     blurb: look.blurb
     headings: [["No.", "Game", "Entry", "Online"], ["Point Value", "Min Entry", "Max Players", "Online"], [], [], [], ["No.", "Entry", "Players", "Online"]][lobby]
     amounts: [[2], [0, 1], [], [], [], [1]][lobby]
-    listed: [0, 1, 5].includes(lobby)
+    listed: lobby === 0 || lobby === 1 || lobby === 5
     playable: lobby !== 5
 
     Column {
