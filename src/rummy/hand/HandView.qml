@@ -115,12 +115,19 @@ Item {
             color: valid ? Theme.valid : Theme.danger
             border.color: valid ? Theme.hint : Theme.alert
 
-            Label {
-                anchors { fill: parent; margins: 4 }
-                horizontalAlignment: Text.AlignHCenter
-                text: plate.label
-                fontSizeMode: Text.HorizontalFit
-                heavy: true
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+
+                // A one-card plate has room for its words only.
+                Icon { anchors.verticalCenter: parent.verticalCenter; visible: plate.cardCount > 1; size: 16; name: plate.valid ? "check-bold" : "x-bold"; color: Theme.text }
+                Label {
+                    width: Math.min(implicitWidth, plate.width - (plate.cardCount > 1 ? 30 : 8))
+                    height: plate.height
+                    text: plate.label
+                    fontSizeMode: Text.HorizontalFit
+                    heavy: true
+                }
             }
         }
     }
