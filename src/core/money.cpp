@@ -41,7 +41,7 @@ std::optional<Money> Money::Parse(QStringView text) {
     if (!std::ranges::all_of(fraction, IsDigit)) return std::nullopt;
 
     const auto decimal = [&](qsizetype place) {
-        return place < fraction.size() ? fraction[place].digitValue() : 0;
+        return std::int64_t{place < fraction.size() ? fraction[place].digitValue() : 0};
     };
     const std::int64_t paise = rupees * 100 + decimal(0) * 10 + decimal(1) + (decimal(2) >= 5 ? 1 : 0);
     return Money(negative ? -paise : paise);

@@ -26,11 +26,7 @@ const uchar* ResourceData(const QByteArray& bytes) {
 
 ContentStore::ContentStore(Clock& clock, HttpClient& http, QString server, QDir cache,
                            std::vector<ContentGroup> groups)
-    : Actor(clock),
-      http_(http),
-      server_(std::move(server)),
-      cache_(std::move(cache)),
-      groups_(std::move(groups)) {}
+    : Actor(clock), http_(http), server_(std::move(server)), cache_(cache), groups_(std::move(groups)) {}
 
 ContentStore::~ContentStore() {
     for (const auto& [file, bytes] : mounted_) QResource::unregisterResource(ResourceData(bytes));

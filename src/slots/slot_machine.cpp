@@ -26,7 +26,7 @@ Quillon::SlotSettings Machine() {
                                 kBell, kGem,      kStar, kCherries, kBell,     kGem};
     for (int reel = 0; reel < kReels; ++reel) {
         std::vector<int> order = tape;
-        std::ranges::rotate(order, order.begin() + reel * 7 % std::ssize(tape));
+        std::ranges::rotate(order, order.begin() + std::ptrdiff_t{reel} * 7 % std::ssize(tape));
         machine.reels.push_back({.symbOrder = std::move(order), .spinStartDelay = reel * 70ms});
     }
 

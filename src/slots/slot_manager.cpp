@@ -42,7 +42,7 @@ std::vector<int> ConvertToIntegerList(const std::vector<QString>& reelGrid) {
 // The server counts rows from the top, the reels from the bottom.
 Quillon::Window ToWindow(const std::vector<QString>& reelGrid) {
     const std::vector<int> ids = ConvertToIntegerList(reelGrid);
-    if (ids.size() != kReels * kRows) throw Failure("ReelGrid must have exactly 15 elements.");
+    if (ids.size() != std::size_t{kReels} * kRows) throw Failure("ReelGrid must have exactly 15 elements.");
     Quillon::Window window(kReels);
     for (int row = kRows - 1; row >= 0; --row) {
         for (int reel = 0; reel < kReels; ++reel) window[reel].push_back(ids[row * kReels + reel]);

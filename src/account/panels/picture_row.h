@@ -11,6 +11,7 @@ BOOST_DESCRIBE_STRUCT(PictureRow, (), (picture))
 
 inline std::vector<PictureRow> PictureRows(const std::vector<QImage>& pictures) {
     std::vector<PictureRow> rows;
+    rows.reserve(pictures.size());
     for (const QImage& picture : pictures) rows.push_back({picture});
     return rows;
 }

@@ -112,13 +112,12 @@ void SocketIo::HangUp() {
     connected = false;
 }
 
-void SocketIo::LoseLink(const QString& reason) {
+void SocketIo::LoseLink(QString reason) {
     LogDebug("The link to " + nameSpace_ + " is down: " + reason);
     const bool wasConnected = connected();
-    const QString why = reason;  // The argument may die with the link.
     HangUp();
     timer_.Start(Redial());
-    wasConnected ? Call(onDisconnect_) : Call(onConnectError_, why);
+    wasConnected ? Call(onDisconnect_) : Call(onConnectError_, reason);
 }
 
 Routine SocketIo::WatchForSilence() {

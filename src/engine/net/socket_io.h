@@ -50,7 +50,8 @@ private:
     void Receive(const QString& frame);
     void Handle(const SocketPacket& packet);
     void HangUp();
-    void LoseLink(const QString& reason);
+    // By value: the text may belong to the link that this hangs up.
+    void LoseLink(QString reason);
     Routine WatchForSilence();
     Routine Redial();
 

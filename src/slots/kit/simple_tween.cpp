@@ -80,7 +80,8 @@ void TweenSeq::Break() {
 }
 
 Routine TweenSeq::Run(std::vector<TweenStep> steps, bool cycle) const {
-    do {
+    // A cycling sequence plays until it is broken off, which ends this routine.
+    do {  // NOLINT(bugprone-infinite-loop)
         for (const TweenStep& step : steps) co_await step();
         if (complete_) complete_();
     } while (cycle);
