@@ -26,6 +26,7 @@ void CardTable::Open(const QString& nameSpace, const QString& timerEvent) {
         Start(Poll());
     });
     socket.On(timerEvent, [this](const QString& text) {
+        sockettimertext = "socket timer: " + text;
         bool isNumber = false;
         if (const int seconds = text.toInt(&isNumber); isNumber) chaaltimer = seconds;
     });

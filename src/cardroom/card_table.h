@@ -19,6 +19,7 @@ class CardTable : public Controller {
     PROPERTY(QString, tableId)
     PROPERTY(QString, info)
     PROPERTY(int, chaaltimer)  // The seconds left of the turn.
+    PROPERTY(QString, sockettimertext)
     PROPERTY(bool, disconnected)
     PIECE(PopUpUtil, settings, app.clock)
 
