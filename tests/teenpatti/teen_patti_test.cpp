@@ -82,6 +82,16 @@ TEST_F(TeenPatti, AsksThePlayerOnceAndShowsOnlyTheirOwnSideShow) {
     EXPECT_TRUE(Seat(0).seen());
 }
 
+TEST_F(TeenPatti, SitsOutAGameThatItIsNotDealtInto) {
+    Status(R"({"chaal": "8", "game_users": [{"user_id": "8", "packed": "0"}, {"user_id": "9", "packed": "0"}]})");
+    Pass(2s);
+    EXPECT_TRUE(table.sittingOut());
+    EXPECT_TRUE(Seat(0).waiting());
+    EXPECT_EQ(Seat(1).dealt(), 3);
+    table.Chaal(false);
+    EXPECT_TRUE(sockets.TextsOf("chaal").isEmpty());
+}
+
 TEST_F(TeenPatti, TellsTheTimerAndLeavesAtOnceWhileTheLinkIsDown) {
     sockets.Push("timer", "27");
     sockets.Push("timer", "soon");
