@@ -114,6 +114,8 @@ TableScene {
         onTapped: scene.controller.SeeGame()
     }
     Panel {
+        id: waitingPanel
+
         objectName: "waiting"
         x: 420
         y: 400
@@ -127,7 +129,7 @@ TableScene {
 
     TurnDial { x: 270; y: 642; visible: scene.myTurn && seconds !== 0; seconds: scene.controller.chaaltimer; ringColor: scene.timeColor }
     Label { objectName: "prompt"; x: 346; y: 658; visible: scene.myTurn; text: "Your turn"; size: Theme.buttonSize; heavy: true; color: Theme.gold }
-    Label { objectName: "sitting-out"; x: 280; y: 660; visible: scene.controller.sittingOut; text: "Waiting for the next game"; size: Theme.bodySize; color: Theme.muted }
+    Label { objectName: "sitting-out"; x: 280; y: 660; visible: scene.own.waiting && !waitingPanel.visible; text: "Waiting for the next game"; size: Theme.bodySize; color: Theme.muted }
     Row {
         id: moves
 

@@ -122,7 +122,6 @@ void TeenPattiSocketManager::ResetGame() {
     typetext = "";
     stake = "";
     doubledStake = "";
-    sittingOut = false;
     gameover = false;
     for (TeenPattiSeat* seat : profiles_) seat->ClearGame();
 }

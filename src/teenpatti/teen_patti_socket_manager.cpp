@@ -158,7 +158,6 @@ void TeenPattiSocketManager::showandsideshowbtn() {
 
 void TeenPattiSocketManager::UpdateUI() {
     if (std::ranges::count(status_.table_users, "1", &TableUser::user_type) > 0) game_.user_type = "1";
-    sittingOut = !status_.game_users.empty() && !FindUser(status_.game_users, Me());
     for (TeenPattiSeat* seat : profiles_) {
         if (const TableUser* row = FindUser(status_.all_users, seat->Id()))
             seat->wallet = FormatNumber(row->wallet);

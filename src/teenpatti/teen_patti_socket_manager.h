@@ -33,7 +33,6 @@ class TeenPattiSocketManager : public CardTable {
     PROPERTY(QString, doubledStake)
     PROPERTY(bool, offersSideShow)  // In place of the show.
     PROPERTY(QString, typetext)
-    PROPERTY(bool, sittingOut)  // Seated while a game that the player is not in runs.
     PROPERTY(bool, sideShowAsked)
     PROPERTY(QString, sideShowAsker)
 

@@ -86,7 +86,6 @@ TEST_F(TeenPatti, SitsOutAGameThatItIsNotDealtInto) {
     Status(
         R"({"chaal": "8", "game_users": [{"user_id": "8", "packed": "0"}, {"user_id": "9", "packed": "0"}]})");
     Pass(2s);
-    EXPECT_TRUE(table.sittingOut());
     EXPECT_TRUE(Seat(0).waiting());
     EXPECT_EQ(Seat(1).dealt(), 3);
     table.Chaal(false);
