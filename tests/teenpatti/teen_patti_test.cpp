@@ -92,7 +92,7 @@ TEST_F(TeenPatti, SitsOutAGameThatItIsNotDealtInto) {
     EXPECT_TRUE(sockets.TextsOf("chaal").isEmpty());
 }
 
-TEST_F(TeenPatti, TellsTheTimerAndLeavesAtOnceWhileTheLinkIsDown) {
+TEST_F(TeenPatti, FollowsTheTimerAndTheLinkAndLeavesAtOnceWhileItIsDown) {
     sockets.Push("timer", "27");
     sockets.Push("timer", "soon");
     EXPECT_EQ(table.sockettimertext() + " " + QString::number(table.chaaltimer()), "socket timer: soon 27");
@@ -106,6 +106,12 @@ TEST_F(TeenPatti, TellsTheTimerAndLeavesAtOnceWhileTheLinkIsDown) {
             R"({"Id":null,"user_id":"7","token":"session-token","no_of_players":null,"tournament_id":null,"boot_value":null})"});
     sockets.Cut();
     EXPECT_TRUE(table.disconnected());
+    Pass(8s);
+    sockets.Accept();
+    EXPECT_FALSE(table.disconnected());
+    EXPECT_EQ(sockets.TextsOf("get-table").size(), 2);
+
+    sockets.Cut();
     table.leave();
     Pass(2s);
     EXPECT_EQ(app.stage.current(), scene::kHomePage);
