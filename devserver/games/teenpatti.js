@@ -14,8 +14,14 @@ const KINDS = [2, 5, 10, 25, 50].map((boot, i) => ({
   online_members: String(362 - 59 * i),
 }));
 
-// For `force teenpatti win`: the player holds three aces, and the opponents make these moves.
+// For `force teenpatti WORD`: the hands of some seats, the player's first, and the opponents make these moves.
+// With `win` the player holds three aces. With `lose` the player beats the one who asks for a side show and
+// loses the show to the last opponent.
 const ACES = ['RPA', 'BPA', 'RSA'];
+const FORCED = {
+  win: [ACES],
+  lose: [['RPK', 'BLK', 'RS4'], undefined, ['RP2', 'BL3', 'RS5'], undefined, ACES],
+};
 const SCRIPTS = [['stake', 'pack'], ['stake', 'ask'], ['stake', 'pack'], ['stake']];
 
 const strength = (seat) => threeCardHand(seat.cards).strength;
@@ -116,8 +122,9 @@ class TeenPattiTable extends Table {
   #deal() {
     const boot = Number(this.kind.boot_value);
     if (Number(this.player.wallet) < boot) throw new Refusal(`Required Minimum ${boot} Coins to Play`);
-    const forced = this.room.takeForced();
-    const pack = this.random.shuffled(DECK.filter((card) => !forced || !ACES.includes(card)));
+    const forced = FORCED[this.room.takeForced()];
+    const taken = forced?.flat().filter(Boolean) ?? [];
+    const pack = this.random.shuffled(DECK.filter((card) => !taken.includes(card)));
     Object.assign(this, {
       state: PLAYING,
       gameId: String(this.room.nextGame++),
@@ -128,7 +135,7 @@ class TeenPattiTable extends Table {
       players: this.seats,
     });
     this.seats.forEach((seat, i) => {
-      const cards = forced && seat === this.me ? ACES : pack.splice(0, 3);
+      const cards = forced?.[i] ?? pack.splice(0, 3);
       Object.assign(seat, {
         cards,
         script: forced && SCRIPTS[i - 1],
@@ -264,6 +271,13 @@ export default (server) => {
         throw new Refusal(`Required Minimum ${kind.min_amount} Coins to Play`);
       return new TeenPattiTable(room, player, kind);
     },
+  });
+
+  // The player's connection ends, as if the link had been lost for good; the table keeps the seat.
+  server.command('disconnect teenpatti', () => {
+    const table = room.tableOf(server.players.current);
+    if (!table) throw new Error('the player is at no Teen Patti table');
+    table.socket.disconnect();
   });
 
   server.web.post(

@@ -26,11 +26,9 @@ void CardTable::Open(const QString& nameSpace, const QString& timerEvent) {
         Start(Poll());
     });
     socket.On(timerEvent, [this](const QString& text) {
-        bool isNumber = false;
-        const int seconds = text.toInt(&isNumber);
-        if (!isNumber) return;
-        chaaltimer = seconds;
         sockettimertext = "socket timer: " + text;
+        bool isNumber = false;
+        if (const int seconds = text.toInt(&isNumber); isNumber) chaaltimer = seconds;
     });
     socket.Open(nameSpace);
 }

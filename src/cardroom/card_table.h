@@ -19,7 +19,7 @@ class CardTable : public Controller {
     PROPERTY(QString, tableId)
     PROPERTY(QString, info)
     PROPERTY(int, chaaltimer)           // The seconds left of the turn.
-    PROPERTY(QString, sockettimertext)  // The same, as the server counts them.
+    PROPERTY(QString, sockettimertext)  // The same, as the server sent them.
     PROPERTY(bool, disconnected)
     PIECE(PopUpUtil, settings, app.clock)
 

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantorell.CardRoom
 import Vantorell.TeenPatti
 import Vantorell.Ui
 
@@ -21,10 +22,16 @@ Lazy {
         visible: seat.name !== ""
         Behavior on y { NumberAnimation { duration: 200 } }
 
-        Avatar { x: 32; y: 22; image: side.seat.picture }
-        Label { x: 122; y: 22; width: 290; height: 72; text: side.seat.name; size: Theme.walletSize; heavy: true; color: side.lead > 0 ? Theme.gold : Theme.text }
-        ThreeCards { x: 220; y: 176; seat: side.seat; dealt: 3 }
-        Rectangle { anchors.fill: parent; visible: side.lead < 0; radius: 28; color: "#900A0620" }
+        Avatar {
+            x: 32
+            y: 22
+            image: side.seat.picture
+
+            Rectangle { anchors { fill: parent; margins: 3 } visible: side.lead < 0; radius: width / 2; color: "#900A0620" }
+        }
+        Label { x: 122; y: 22; width: 290; height: 72; text: side.seat.name; size: Theme.walletSize; heavy: true; color: side.lead > 0 ? Theme.gold : side.lead < 0 ? Theme.faint : Theme.text }
+        ThreeCards { x: 220; y: 176; seat: side.seat; dealt: 3; grey: side.lead < 0 }
+        TableTag { x: side.width - width - 28; y: -height / 2; visible: side.lead > 0; text: "Winner"; size: 22; textColor: Theme.ink; color: Theme.gold }
     }
 
     anchors.fill: parent

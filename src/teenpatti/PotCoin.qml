@@ -19,11 +19,12 @@ Item {
 
     x: source.x + (rest.x - source.x) * thrown + (winner.x - rest.x) * paid
     y: source.y + (rest.y - source.y) * thrown + (winner.y - rest.y) * paid
-    scale: thrown * (1 - 0.6 * paid)
+    scale: thrown * (1 - 0.7 * paid)
     visible: paid < 1
 
     NumberAnimation on thrown { to: 1; duration: coin.amount ? 500 : 1000 }
-    Behavior on paid { NumberAnimation { duration: 900 } }
+    // The stakes go to the winner together, and the boot coins after them one by one.
+    Behavior on paid { NumberAnimation { duration: coin.amount ? 1000 : 900 } }
 
     Picture { anchors.centerIn: parent; art: coin.amount ? "teenpatti/chaal-coin" : "teenpatti/boot-coin" }
     Label {

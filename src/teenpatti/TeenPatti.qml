@@ -22,22 +22,19 @@ TableScene {
 
     popups: [
         FaceOff { table: scene.controller },
-        Question {
-            objectName: "side-show-request"
-            visible: scene.controller.sideShowAsked
-            title: "Side Show"
-            text: `${scene.controller.sideShowAsker || "A player"} asks to compare cards with you`
-
-            Button { objectName: "refuse"; width: 190; text: "Refuse"; kind: "red"; onTapped: scene.controller.slideshowno() }
-            Button { objectName: "accept"; width: 190; text: "Accept"; kind: "green"; onTapped: scene.controller.slideshowyes() }
-        },
-        Question {
+        Item {
             objectName: "reconnecting"
+            anchors.fill: parent
             visible: scene.controller.disconnected
-            title: "Reconnecting"
-            text: "The connection to the table was lost"
 
-            Button { objectName: "to-lobby"; text: "Back to Lobby"; kind: "gold"; onTapped: scene.controller.leave() }
+            Shade {}
+            Question {
+                y: 250
+                title: "Reconnecting"
+                text: "The connection to the table was lost"
+
+                Button { objectName: "to-lobby"; text: "Back to Lobby"; kind: "gold"; onTapped: scene.controller.leave() }
+            }
         }
     ]
 
@@ -57,7 +54,14 @@ TableScene {
             }
         }
     }
-    Label { anchors.horizontalCenter: parent.horizontalCenter; y: 122; text: scene.controller.tableIdText; size: Theme.captionSize }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 122
+        spacing: 18
+
+        Label { text: scene.controller.tableIdText; size: Theme.captionSize }
+        Label { objectName: "socket-timer"; text: scene.controller.sockettimertext; size: Theme.captionSize; color: Theme.muted }
+    }
     TableTag { objectName: "pot"; anchors.horizontalCenter: parent.horizontalCenter; y: 166; text: `Pot  ₹${scene.controller.pot}`; size: Theme.walletSize; textColor: Theme.gold }
 
     Repeater {
@@ -88,6 +92,7 @@ TableScene {
                 dealer: Qt.point(640, 130)
                 size: chair.index === 0 ? 1.1 : 0.6
                 gameover: scene.controller.gameover
+                pot: Qt.point(640 - x, 262 - y)
             }
         }
     }
@@ -109,6 +114,8 @@ TableScene {
         onTapped: scene.controller.SeeGame()
     }
     Panel {
+        id: waitingPanel
+
         objectName: "waiting"
         x: 420
         y: 400
@@ -122,6 +129,7 @@ TableScene {
 
     TurnDial { x: 270; y: 642; visible: scene.myTurn && seconds !== 0; seconds: scene.controller.chaaltimer; ringColor: scene.timeColor }
     Label { objectName: "prompt"; x: 346; y: 658; visible: scene.myTurn; text: "Your turn"; size: Theme.buttonSize; heavy: true; color: Theme.gold }
+    Label { objectName: "sitting-out"; x: 280; y: 660; visible: scene.own.waiting && !waitingPanel.visible; text: "Waiting for the next game"; size: Theme.bodySize; color: Theme.muted }
     Row {
         id: moves
 
@@ -129,6 +137,7 @@ TableScene {
 
         anchors { right: parent.right; rightMargin: 20 }
         y: 642
+        visible: !scene.controller.sideShowAsked
         enabled: scene.myTurn
         spacing: 12
 
@@ -137,5 +146,33 @@ TableScene {
         Button { objectName: "show"; width: 160; visible: !scene.controller.offersSideShow; text: "Show"; onTapped: scene.controller.ShowGame() }
         Button { objectName: "doubled"; width: 230; text: `2x ${moves.play}  ${scene.controller.doubledStake}`; kind: "green"; onTapped: scene.controller.Chaal(true) }
         Button { objectName: "stake"; width: 210; text: `${moves.play}  ${scene.controller.stake}`; kind: "gold"; onTapped: scene.controller.Chaal(false) }
+    }
+
+    // The question takes the place of the moves, so that the table stays in sight.
+    Plate {
+        objectName: "side-show-request"
+        x: 268
+        y: 636
+        width: 992
+        height: 78
+        visible: scene.controller.sideShowAsked
+        radius: 22
+        border { width: 2; color: Theme.gold }
+
+        Column {
+            x: 26
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Label { text: "Side Show"; size: Theme.buttonSize; heavy: true; color: Theme.gold }
+            Label { text: `${scene.controller.sideShowAsker || "A player"} asks to compare cards with you`; size: Theme.captionSize; color: Theme.muted }
+        }
+        Row {
+            anchors { right: parent.right; rightMargin: 7; verticalCenter: parent.verticalCenter }
+            spacing: 12
+
+            Button { objectName: "refuse"; width: 190; text: "Refuse"; kind: "red"; onTapped: scene.controller.slideshowno() }
+            Button { objectName: "accept"; width: 190; text: "Accept"; kind: "green"; onTapped: scene.controller.slideshowyes() }
+        }
     }
 }

@@ -5,8 +5,10 @@ using namespace teenpatti;
 
 namespace {
 
-constexpr int kCountdownFrom = 5;
 constexpr Seconds kPerPotCoin = 100ms;
+// The numbers 5 to 1, the last one cut short, and a last tick before the next game is asked for.
+constexpr std::array<Seconds, 5> kCountdown{1s, 1s, 1s, 1s, 300ms};
+constexpr Seconds kAfterCountdown = 700ms;
 
 }  // namespace
 
@@ -40,7 +42,7 @@ Routine TeenPattiSocketManager::ShowWinner(Status decided) {
     const int winnerSeat = winner ? SeatOf(decided.winner_user_id) : -1;
     if (winner) {
         winner->winner = true;
-        coindistribute(winnerSeat, false);
+        coindistribute(winnerSeat);
         winner == Myself() ? app.audio.PlayWinSound() : app.audio.PlayLoseSound();
     }
     co_await Wait(4s);
@@ -72,39 +74,54 @@ Routine TeenPattiSocketManager::FaceOff(Status decided) {
     faceOff = false;
 }
 
-void TeenPattiSocketManager::coindistribute(int seat, bool bootCoins) {
-    coins.UpdateAll([&](CoinRow& coin) {
-        if (coin.amount.isEmpty() == bootCoins) coin.toSeat = seat;
+// The stakes of the game; the boot coins follow them at the restart.
+void TeenPattiSocketManager::coindistribute(int seat) {
+    coins.UpdateAll([seat](CoinRow& coin) {
+        if (!coin.amount.isEmpty()) coin.toSeat = seat;
     });
 }
 
 Routine TeenPattiSocketManager::restartgamedelay(int winnerSeat) {
-    const auto potCoins = std::ranges::count(coins(), -1, &CoinRow::toSeat);
-    coindistribute(winnerSeat, true);
+    potLanding_.Stop();
     pot = "0.0";
     typetext = "";
     for (TeenPattiSeat* seat : profiles_) seat->ClearGame();
-    co_await Wait(potCoins * kPerPotCoin + 800ms);
+    // The coins of the pot go to the winner one after another.
+    for (int coin = 0; winnerSeat >= 0 && coin < coins.count(); ++coin) {
+        if (coins[coin].toSeat >= 0) continue;
+        coins.Update(coin, [winnerSeat](CoinRow& row) { row.toSeat = winnerSeat; });
+        co_await Wait(kPerPotCoin);
+    }
+    co_await Wait(800ms);
     ResetGame();
     // A game that others started meanwhile is on the table at once.
     if (status_.game_status == cardroom::kPlaying) Start(Poll());
     co_await Wait(1s);
 
-    for (int left = kCountdownFrom; left > 0; --left) {
-        if (!game_.dealStarted) {
-            countdown = left;
-            app.audio.PlayTickingSound();
-        }
-        co_await Wait(1s);
+    for (int left = static_cast<int>(kCountdown.size()); const Seconds pause : kCountdown) {
+        Tick(left--);
+        co_await Wait(pause);
     }
+    Tick(0);
+    co_await Wait(kAfterCountdown);
     StartGame();
+}
+
+// Shows a number of the countdown, or only sounds, unless a game has begun meanwhile.
+void TeenPattiSocketManager::Tick(int left) {
+    if (game_.dealStarted) return;
+    if (left > 0) countdown = left;
+    app.audio.PlayTickingSound();
 }
 
 void TeenPattiSocketManager::ResetGame() {
     cardMotions_.Stop();
+    potLanding_.Stop();
     game_ = {};
     coins.Clear();
     typetext = "";
+    stake = "";
+    doubledStake = "";
     gameover = false;
     for (TeenPattiSeat* seat : profiles_) seat->ClearGame();
 }

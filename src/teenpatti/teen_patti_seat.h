@@ -11,7 +11,8 @@ class TeenPattiSeat : public TableSeat {
     PROPERTY(QStringList, faces, Backs())  // Empty for a card that lies face down.
     PROPERTY(bool, seen)
     PROPERTY(bool, winner)
-    PROPERTY(QString, move)  // The latest action, for a moment.
+    PROPERTY(QString, move)    // The latest action, for a moment,
+    PROPERTY(bool, moveToPot)  // and then on its way into the pot.
 
 public:
     static constexpr int kCards = 3;
@@ -37,7 +38,12 @@ public:
     void showmoveanim(const QString& text) {
         StopAllRoutines();
         move = text;
-        After(2s, [this] { move = ""; });
+        moveToPot = false;
+        After(1s, [this] { moveToPot = true; });
+        After(2s, [this] {
+            move = "";
+            moveToPot = false;
+        });
     }
 
     void ClearGame() {

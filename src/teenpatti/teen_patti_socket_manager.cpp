@@ -26,6 +26,8 @@ constexpr int kSeats = 5;
 constexpr int kFewestForSideShow = 3;
 constexpr Seconds kTurnDelay = 1s;
 constexpr Seconds kBetweenCards = 100ms;
+// The pot's figure changes when the coin that changes it lands.
+constexpr Seconds kChaalCoinFlight = 500ms;
 
 QString Times(int factor, const QString& amount) {
     const std::optional<Money> money = Money::Parse(amount);
@@ -70,12 +72,13 @@ void TeenPattiSocketManager::OnMoveAnswered(const QString& text) {
 }
 
 void TeenPattiSocketManager::GetTable() {
-    socket.Emit("get-table", TPTableData{Session(), "" + app.preferences.Get("Gettpboot")});
+    Send("get-table", TPTableData{Session(), "" + app.preferences.Get("Gettpboot")});
 }
 
 void TeenPattiSocketManager::CALL_Leave_table() {
-    for (const char* key : {"create", "join", "table_id"}) app.preferences.Delete(key);
-    socket.Emit("leave-table", TabbleData{.user_id = Me(), .token = Session().token});
+    for (const char* key : {"create", "join"}) app.preferences.Delete(key);
+    Send("leave-table", TabbleData{.user_id = Me(), .token = Session().token});
+    app.preferences.Delete("table_id");
 }
 
 void TeenPattiSocketManager::OnSeated() {
@@ -107,7 +110,7 @@ void TeenPattiSocketManager::GameSideShow() {
 void TeenPattiSocketManager::AnswerSideShow(const QString& type) {
     if (!sideShowAsked() || status_.slide_show.empty()) return;
     sideShowAsked = false;
-    socket.Emit("do-slide-show", TPemitslideshowData{Session(), status_.slide_show.front().id, type});
+    Send("do-slide-show", TPemitslideshowData{Session(), status_.slide_show.front().id, type});
 }
 
 Routine TeenPattiSocketManager::Poll() {
@@ -129,11 +132,11 @@ Routine TeenPattiSocketManager::Poll() {
 
     showandsideshowbtn();
     UpdateUI();
-    if (game_.dealStarted) ChaalAnim();
+    const bool thrown = game_.dealStarted && ChaalAnim();
     if (status_.game_status == kPlaying && !std::exchange(game_.dealStarted, true))
         cardMotions_.Start(MoveAllCards());
     showfromtocard();
-    pot = status_.game_amount;
+    potLanding_.Restart(ShowPot(status_.game_amount, thrown ? kChaalCoinFlight : 0s));
     status_.game_status == kOver ? gamestatus2() : ShowTurn();
     ShowOwnCards();
 }
@@ -166,13 +169,20 @@ void TeenPattiSocketManager::UpdateUI() {
     }
 }
 
-void TeenPattiSocketManager::ChaalAnim() {
+// Tells whether a coin was thrown.
+bool TeenPattiSocketManager::ChaalAnim() {
     const TPGameLog& action = status_.game_log.front();
     const int seat = SeatOf(action.user_id);
-    if (seat < 0 || std::exchange(game_.moveid, action.user_id) == action.user_id) return;
+    if (seat < 0 || std::exchange(game_.moveid, action.user_id) == action.user_id) return false;
     coins.Append({.fromSeat = seat, .amount = Times(1, action.amount), .spot = RandomBetween(0.0, 1.0)});
     app.audio.PlayCoinDrop();
     profiles_[seat]->showmoveanim(MoveName(action));
+    return true;
+}
+
+Routine TeenPattiSocketManager::ShowPot(QString amount, Seconds delay) {
+    co_await Wait(delay);
+    pot = amount;
 }
 
 Routine TeenPattiSocketManager::MoveAllCards() {

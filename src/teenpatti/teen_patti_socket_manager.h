@@ -44,7 +44,7 @@ class TeenPattiSocketManager : public CardTable {
 public:
     explicit TeenPattiSocketManager(Services& services);
 
-    Q_INVOKABLE void SeeGame() { socket.Emit("see-card", Session()); }
+    Q_INVOKABLE void SeeGame() { Send("see-card", Session()); }
     Q_INVOKABLE void Chaal(bool doubled);
     Q_INVOKABLE void CALL_Pack() { SendMove("pack-game", teenpatti::PackData{Session(), "0"}); }
     Q_INVOKABLE void ShowGame() { SendMove("show-game", Session()); }
@@ -55,9 +55,13 @@ public:
 private:
     using Status = teenpatti::TPGameResponseData;
 
+    void Send(const QString& event, const Record auto& record) {
+        LogDebug("Sending " + event + ": " + QString::fromStdString(WriteRecord(record).dump()));
+        socket.Emit(event, record);
+    }
     // Closes the turn's buttons, so that a second tap cannot stake again.
     void SendMove(const QString& event, const Record auto& record) {
-        if (Myself()->StopChaal()) socket.Emit(event, record);
+        if (Myself()->StopChaal()) Send(event, record);
     }
     void AnswerSideShow(const QString& type);
     void OnMoveAnswered(const QString& text);
@@ -69,7 +73,8 @@ private:
     Routine Poll() override;
     void showandsideshowbtn();
     void UpdateUI();
-    void ChaalAnim();
+    bool ChaalAnim();
+    Routine ShowPot(QString amount, Seconds delay);
     Routine MoveAllCards();
     void showfromtocard();
     void ShowTurn();
@@ -79,8 +84,9 @@ private:
     void gamestatus2();
     Routine ShowWinner(Status decided);
     Routine FaceOff(Status decided);
-    void coindistribute(int seat, bool bootCoins);
+    void coindistribute(int seat);
     Routine restartgamedelay(int winnerSeat);
+    void Tick(int left);
     void ResetGame();
 
     // What is known of the game that is being played.
@@ -99,5 +105,6 @@ private:
     std::optional<QString> endedGame_;
     RoutineGroup startDelay_;
     RoutineGroup cardMotions_;
+    RoutineGroup potLanding_;
     RoutineGroup result_;
 };

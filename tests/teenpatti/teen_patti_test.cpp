@@ -1,5 +1,6 @@
 #include "support/world.h"
 #include "teenpatti/hand_label.h"
+#include "teenpatti/teen_patti_get_table.h"
 #include "teenpatti/teen_patti_socket_manager.h"
 
 namespace {
@@ -56,16 +57,64 @@ TEST_F(TeenPatti, SeatsThePlayerFirstAndStakesOnceATurn) {
     EXPECT_TRUE(sockets.TextsOf("slide-show").value(0).contains(R"("prev_user_id":"9")"));
 }
 
-TEST_F(TeenPatti, ShowsNoCardsOfOtherPlayersSideShow) {
-    Status(
+TEST_F(TeenPatti, AsksThePlayerOnceAndShowsOnlyTheirOwnSideShow) {
+    const char* others =
         R"({"slide_show": [{"id": "1", "prev_id": "8"}], "slide_show_from_cards": [{"user_id": "9", "card1": "RP2"}],
-               "slide_show_to_cards": [{"user_id": "8", "card1": "RP3"}]})");
+            "slide_show_to_cards": [{"user_id": "8", "card1": "RP3"}]})";
+    Status(others);
     EXPECT_FALSE(table.sideShowAsked());
     EXPECT_EQ(Seat(1).faces()[0], "");
+
+    const char* asked = R"({"slide_show": [{"id": "2", "prev_id": "7", "name": "A"}]})";
+    Status(asked);
+    EXPECT_EQ(table.sideShowAsker(), "A");
+    table.slideshowyes();
+    table.slideshowyes();
+    EXPECT_EQ(sockets.TextsOf("do-slide-show"),
+              QStringList{R"({"user_id":"7","token":"session-token","slide_id":"2","type":"1"})"});
+    Status(asked);
+    EXPECT_FALSE(table.sideShowAsked());
+
     Status(
         R"({"slide_show": [{"id": "2", "prev_id": "7"}], "slide_show_from_cards": [{"user_id": "8", "card1": "RP3"}],
                "slide_show_to_cards": [{"user_id": "7", "card1": "RP4"}]})");
     EXPECT_EQ(Seat(1).faces()[0], "rp3");
+    EXPECT_TRUE(Seat(0).seen());
+}
+
+TEST_F(TeenPatti, SitsOutAGameThatItIsNotDealtInto) {
+    Status(
+        R"({"chaal": "8", "game_users": [{"user_id": "8", "packed": "0"}, {"user_id": "9", "packed": "0"}]})");
+    Pass(2s);
+    EXPECT_TRUE(Seat(0).waiting());
+    EXPECT_EQ(Seat(1).dealt(), 3);
+    table.Chaal(false);
+    EXPECT_TRUE(sockets.TextsOf("chaal").isEmpty());
+}
+
+TEST_F(TeenPatti, FollowsTheTimerAndTheLinkAndLeavesAtOnceWhileItIsDown) {
+    sockets.Push("timer", "27");
+    sockets.Push("timer", "soon");
+    EXPECT_EQ(table.sockettimertext() + " " + QString::number(table.chaaltimer()), "socket timer: soon 27");
+
+    table.leave();
+    Pass(2s);
+    EXPECT_NE(app.stage.current(), scene::kHomePage);
+    EXPECT_EQ(
+        sockets.TextsOf("leave-table"),
+        QStringList{
+            R"({"Id":null,"user_id":"7","token":"session-token","no_of_players":null,"tournament_id":null,"boot_value":null})"});
+    sockets.Cut();
+    EXPECT_TRUE(table.disconnected());
+    Pass(8s);
+    sockets.Accept();
+    EXPECT_FALSE(table.disconnected());
+    EXPECT_EQ(sockets.TextsOf("get-table").size(), 2);
+
+    sockets.Cut();
+    table.leave();
+    Pass(2s);
+    EXPECT_EQ(app.stage.current(), scene::kHomePage);
 }
 
 TEST_F(TeenPatti, EndsAGameOnceFromTheFirstStatusWithAWinner) {
@@ -80,6 +129,8 @@ TEST_F(TeenPatti, EndsAGameOnceFromTheFirstStatusWithAWinner) {
         Status(R"({"game_status": 2, "winner_user_id": "9"})");
         Pass(1s);
         EXPECT_EQ(Seat(2).winner(), second >= 4 && second < 8) << second;
+        // The show is lost: the player's side sinks.
+        if (second == 2) EXPECT_EQ(table.faceOff() ? table.faceOffLead() : 0, -1);
     }
     EXPECT_EQ(sockets.TextsOf("start-game").size(), 1);
 
@@ -87,6 +138,27 @@ TEST_F(TeenPatti, EndsAGameOnceFromTheFirstStatusWithAWinner) {
     Pass(2s);
     EXPECT_EQ(Seat(0).dealt(), 3);
     EXPECT_TRUE(Seat(0).timerShown());
+}
+
+TEST(TeenPattiTables, LeadToTheTableOfTheChosenBoot) {
+    World world;
+    world.SignIn();
+    world.AddScene("TeenPatti_GamePlay");
+    TeenPattiGetTable list(world.app);
+    list.OnTeenPattiClick();
+    world.http.Waiting("/api/game/get_table_master")
+        .Reply(R"({"table_data": [{"boot_value": "2.00"}, {"boot_value": "10"}]})");
+    world.http.Waiting("/api/game/get_table_master").Reply(R"({"table_data": [{"boot_value": "5"}]})");
+    ASSERT_EQ(list.rows.count(), 1);
+    list.Play(0);
+    EXPECT_EQ(world.app.preferences.Get("Gettpboot"), "5");
+
+    list.OnTeenPattiClick();
+    world.http.Waiting("/api/game/get_table_master")
+        .Reply(R"({"message": "You are Already On Table", "table_data": [{"boot_value": "50"}]})");
+    EXPECT_EQ(world.app.preferences.Get("Gettpboot"), "10");
+    world.Pass(3s);
+    EXPECT_EQ(world.app.stage.current(), "TeenPatti_GamePlay");
 }
 
 }  // namespace
