@@ -143,9 +143,11 @@ TEST_F(Rummy, LeavesAtOnceWhileTheLinkIsDown) {
 TEST_F(Rummy, ShowsTheServersSecondsAndInvitesWithoutACode) {
     SitAndDraw(rummy::kPool, "RSK");
     sockets.Push("rummy_timer", "21");
+    EXPECT_EQ(table->sockettimertext(), "socket timer: 21");
+    // A count that is no number is shown as sent, and leaves the dial alone.
     sockets.Push("rummy_timer", "soon");
     EXPECT_EQ(table->chaaltimer(), 21);
-    EXPECT_EQ(table->sockettimertext(), "socket timer: 21");
+    EXPECT_EQ(table->sockettimertext(), "socket timer: soon");
 
     table->OnInviteButtonClick();
     ASSERT_EQ(platform.shared.size(), 1);
