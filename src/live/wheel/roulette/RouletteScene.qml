@@ -20,6 +20,7 @@ Item {
     property alias furniture: felt.data
     property alias overlay: upper.data
     property alias popups: topmost.data
+    property alias springyChips: railView.springy
     default property alias chips: onCloth.data
 
     signal leave
@@ -89,7 +90,7 @@ Item {
         onLeave: scene.leave()
     }
     PlayerBadge { id: badge; x: 16; y: 636; player: scene.table.player }
-    ChipRailView { anchors.horizontalCenter: parent.horizontalCenter; y: 627; rail: scene.rail }
+    ChipRailView { id: railView; anchors.horizontalCenter: parent.horizontalCenter; y: 627; rail: scene.rail }
     Item { id: upper; anchors.fill: parent }
     BannerView { anchors.centerIn: parent; banner: scene.table.banner }
     Item { id: topmost; anchors.fill: parent }
