@@ -56,7 +56,7 @@ NinePatch {
                     value: slot.value
                     Behavior on y { NumberAnimation { duration: 120 } }
                     Behavior on lift { NumberAnimation { duration: !view.springy ? 120 : face.up ? 300 : 200 } }
-                    NumberAnimation on shaking { id: shake; running: false; from: 0; to: 1; duration: 300 }
+                    NumberAnimation { id: shake; target: face; property: "shaking"; from: 0; to: 1; duration: 300 }
 
                     Picture { anchors.centerIn: parent; z: -1; visible: slot.raised; art: "ui/halo" }
                     Rectangle {
