@@ -15,6 +15,8 @@ Item {
     property string background
     // How much larger the table is seen while the camera is at the wheel.
     property real zoom: 1
+    // Of the table, in degrees: how far it leans away from the player.
+    property real tilt: 0
     property alias wallet: badge.wallet
     property alias buttons: header.buttons
     property alias furniture: felt.data
@@ -31,6 +33,7 @@ Item {
         width: 1280
         height: 720
         transform: [
+            Rotation { origin { x: 640; y: 720 } axis { x: 1; y: 0; z: 0 } angle: scene.tilt },
             Scale { origin { x: 640; y: 150 } xScale: 1 + (scene.zoom - 1) * scene.wheel.closeUp; yScale: xScale },
             Translate { y: scene.zoom > 1 ? 170 * scene.wheel.closeUp : 0 }
         ]

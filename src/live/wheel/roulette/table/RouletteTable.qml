@@ -16,6 +16,7 @@ RouletteScene {
     title: "Roulette"
     background: "roulette/table"
     zoom: 1.55
+    tilt: 15
     springyChips: true
     onLeave: controller.exitPanel.StartAnimation()
 
