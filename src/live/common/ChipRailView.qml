@@ -32,14 +32,15 @@ NinePatch {
                 required property int value
                 required property bool usable
                 required property bool affordable
-                readonly property bool raised: usable && affordable && index === view.rail.picked
+                readonly property bool picked: index === view.rail.picked
+                readonly property bool raised: usable && affordable && picked
 
                 objectName: `chip-${value}`
                 width: 100
                 height: view.height
                 enabled: usable
                 onTapped: view.rail.buttonclick(index)
-                onRaisedChanged: if (raised && view.springy) shake.restart()
+                onPickedChanged: if (picked && view.springy) shake.restart()
 
                 HoverHandler { id: hover; enabled: view.springy && slot.usable && slot.affordable }
                 Chip {
