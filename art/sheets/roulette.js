@@ -162,7 +162,7 @@ export default {
   ...Object.fromEntries(
     [1, 5, 10, 50, 100, 500].map((value) => [
       `chip-${value}`,
-      centred(60, 60, at(0, 0, { scale: 0.68 }, chip(value, { lettered: false }))),
+      centred(60, 60, at(0, 0, { scale: 0.6 }, chip(value, { lettered: false }))),
     ]),
   ),
 };

@@ -22,6 +22,7 @@ public:
 
     void PlayBackgroundAudio();
     void StopBackgroundAudio() { output_.StopMusic(); }
+    void SetMusicVolume(double share) { output_.SetMusicVolume(share); }
     void PlayEffect(const QString& effectName);
     void StopEffect() { output_.StopEffects(); }
 

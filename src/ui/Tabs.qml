@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// A row of equal tabs, named "<objectName>-0", "<objectName>-1", ...
+// A row of equal tabs, lit under the pointer, named "<objectName>-0", "<objectName>-1", ...
 Plate {
     id: tabs
 
@@ -28,6 +28,8 @@ Plate {
                 height: tabs.height
                 onTapped: tabs.picked(index)
 
+                HoverHandler { id: hover }
+                Rectangle { anchors { fill: parent; margins: 4 } visible: hover.hovered && !tab.selected; radius: 12; color: "#2EFFF6D2" }
                 NinePatch { anchors { fill: parent; margins: 4 } visible: tab.selected; art: "ui/button-gold"; margin: 8 }
                 Label {
                     anchors { fill: parent; margins: 8; bottomMargin: 11 }
@@ -35,7 +37,7 @@ Plate {
                     text: tabs.titles[tab.index]
                     size: 20
                     heavy: true
-                    color: tab.selected ? Theme.ink : Theme.muted
+                    color: tab.selected ? Theme.ink : hover.hovered ? Theme.text : Theme.muted
                 }
             }
         }

@@ -172,6 +172,57 @@ TEST_F(Roulette, ARoundWithoutAPocketIsNotSettledAndTheNextWorks) {
     EXPECT_EQ(table.resultText(), "2");
 }
 
+TEST_F(Roulette, OffersRepeatAndCancelOnlyWhileTheyCanWork) {
+    EXPECT_FALSE(table.rebetButton());
+    OpenRound("41");
+    EXPECT_TRUE(table.rebetButton());
+    Bet("red");
+    EXPECT_FALSE(table.rebetButton());
+    table.Cancel_Bet();
+    EXPECT_FALSE(table.clearButton());
+    Bet("odd");
+    EXPECT_TRUE(table.clearButton());
+    CloseRound("41", "3");
+    EXPECT_FALSE(table.clearButton());
+    Pass(17.1s);
+    EXPECT_TRUE(table.clearButton());
+    EXPECT_FALSE(table.rebetButton());
+
+    OpenRound("42");
+    table.Place_Previous_Bet();
+    EXPECT_FALSE(table.rebetButton());
+}
+
+TEST_F(Roulette, ItsPanelsTakeTheirTimeAndTheVolumeStaysAtTheTable) {
+    table.settings.buttonclick();
+    Pass(0.3s);
+    EXPECT_GT(table.settings.scale(), 0.5);
+    EXPECT_LT(table.settings.scale(), 1.2);
+    Pass(0.31s);
+    EXPECT_EQ(table.settings.scale(), 1);
+    table.settings.buttoncancel();
+    Pass(0.5s);
+    EXPECT_TRUE(table.settings.shown());
+    Pass(0.11s);
+    EXPECT_FALSE(table.settings.shown());
+
+    table.sound.ChangeVolume(1.7);
+    EXPECT_EQ(table.sound.musicVolume(), 1);
+    table.sound.ChangeVolume(0.25);
+    EXPECT_EQ(sound.musicVolume, 0.25);
+    {
+        const RouletteAudioManager nextVisit(app.audio);
+        EXPECT_EQ(nextVisit.musicVolume(), 0.25);
+    }
+    EXPECT_EQ(sound.musicVolume, 1) << "the rest of the app plays at full volume";
+    table.sound.ChangeVolume(1);
+
+    EXPECT_TRUE(table.sound.volumeSlider());
+    table.sound.OnMusicToggleChanged(false);
+    EXPECT_FALSE(table.sound.volumeSlider());
+    EXPECT_EQ(app.configuration.GetMusic(), "");
+}
+
 class FlatRoulette : public LiveTableTest<Roulette2DManager> {
 protected:
     FlatRoulette() : LiveTableTest("roulette") {}

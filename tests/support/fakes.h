@@ -71,10 +71,12 @@ class FakeSound final : public SoundOutput {
 public:
     void PlayMusic(const QString&) override { music = true; }
     void StopMusic() override { music = false; }
+    void SetMusicVolume(double share) override { musicVolume = share; }
     void PlayEffect(const QString& file) override { effects << QFileInfo(file).fileName(); }
     void StopEffects() override { ++stops; }
 
     bool music = false;
+    double musicVolume = 1;
     QStringList effects;
     int stops = 0;
 };

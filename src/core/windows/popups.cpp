@@ -1,11 +1,5 @@
 #include "core/windows/popups.h"
 
-namespace {
-
-constexpr Seconds kScaleOutTime = 200ms;
-
-}  // namespace
-
 void PopupMotion::Grow(Seconds delay, Seconds duration) {
     StopAllRoutines();
     Start(ScaleIn(delay, duration));
@@ -27,6 +21,6 @@ Routine PopupMotion::ScaleIn(Seconds delay, Seconds duration) {
 
 Routine PopupMotion::ScaleOut() {
     open = false;
-    co_await Tween(scale, 0, kScaleOutTime, Ease::InBack);
+    co_await Tween(scale, 0, closeTime_, Ease::InBack);
     shown = false;
 }

@@ -19,6 +19,8 @@ public:
 
 protected:
     void Grow(Seconds delay, Seconds duration);
+    // How long ClosePanel takes.
+    Seconds closeTime_ = 200ms;
 
 private:
     Routine ScaleIn(Seconds delay, Seconds duration);

@@ -1,5 +1,8 @@
 #include "engine/platform/sdl_sound_output.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -71,6 +74,11 @@ void SdlSoundOutput::PlayMusic(const QString& file) {
 
 void SdlSoundOutput::StopMusic() {
     music_.reset();
+}
+
+void SdlSoundOutput::SetMusicVolume(double share) {
+    if (HasDevice())
+        Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 void SdlSoundOutput::PlayEffect(const QString& file) {

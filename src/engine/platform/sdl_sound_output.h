@@ -17,6 +17,7 @@ public:
 
     void PlayMusic(const QString& file) override;
     void StopMusic() override;
+    void SetMusicVolume(double share) override;
     void PlayEffect(const QString& file) override;
     void StopEffects() override;
 

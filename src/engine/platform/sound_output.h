@@ -11,6 +11,8 @@ public:
     // Does nothing while music plays.
     virtual void PlayMusic(const QString& file) = 0;
     virtual void StopMusic() = 0;
+    // From 0, silent, to 1, as recorded. It holds for the music that plays and for any later.
+    virtual void SetMusicVolume(double share) = 0;
     virtual void PlayEffect(const QString& file) = 0;
     virtual void StopEffects() = 0;
 };

@@ -8,6 +8,8 @@ NinePatch {
     id: view
 
     required property ChipRail rail
+    // A picked chip shakes, and a usable one rises under the pointer.
+    property bool springy: false
 
     width: row.width + 20
     height: 84
@@ -30,21 +32,32 @@ NinePatch {
                 required property int value
                 required property bool usable
                 required property bool affordable
-                readonly property bool raised: usable && affordable && index === view.rail.picked
+                readonly property bool picked: index === view.rail.picked
+                readonly property bool raised: usable && affordable && picked
 
                 objectName: `chip-${value}`
                 width: 100
                 height: view.height
                 enabled: usable
                 onTapped: view.rail.buttonclick(index)
+                onPickedChanged: if (picked && view.springy) shake.restart()
 
+                HoverHandler { id: hover; enabled: view.springy && slot.usable && slot.affordable }
                 Chip {
+                    id: face
+
+                    readonly property bool up: slot.raised || hover.hovered
+                    // From 0 to 1 while it shakes: ten swings that die away.
+                    property real shaking: 1
+                    property real lift: up ? 1.08 : 0.9
+
                     x: 14
                     y: slot.raised ? -4 : 4
-                    scale: slot.raised ? 1.08 : 0.9
+                    scale: lift * (1 + 0.2 * Math.sin(shaking * 10 * Math.PI) * (1 - shaking))
                     value: slot.value
                     Behavior on y { NumberAnimation { duration: 120 } }
-                    Behavior on scale { NumberAnimation { duration: 120 } }
+                    Behavior on lift { NumberAnimation { duration: !view.springy ? 120 : face.up ? 300 : 200 } }
+                    NumberAnimation { id: shake; target: face; property: "shaking"; from: 0; to: 1; duration: 300 }
 
                     Picture { anchors.centerIn: parent; z: -1; visible: slot.raised; art: "ui/halo" }
                     Rectangle {

@@ -63,7 +63,8 @@ Item {
                         border { width: 3; color: Theme.paleGold }
                     }
                     NinePatch { objectName: "lit"; anchors.fill: parent; visible: space.lit; art: "ui/highlight"; corner: 24; margin: 20 }
-                    Label { anchors.centerIn: parent; text: space.label; size: space.straight ? 30 : 22; heavy: true; color: space.lit ? Theme.ink : Theme.text }
+                    // A wide cell keeps its right end, 48 across, for the chips.
+                    Label { anchors { centerIn: parent; horizontalCenterOffset: space.width > 2 * space.height ? Math.min(0, space.width / 2 - 52 - width / 2) : 0 } text: space.label; size: space.straight ? 30 : 22; heavy: true; color: space.lit ? Theme.ink : Theme.text }
                 }
             }
         }

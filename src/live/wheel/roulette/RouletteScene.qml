@@ -15,11 +15,14 @@ Item {
     property string background
     // How much larger the table is seen while the camera is at the wheel.
     property real zoom: 1
+    // Of the table, in degrees: how far it leans away from the player.
+    property real tilt: 0
     property alias wallet: badge.wallet
     property alias buttons: header.buttons
     property alias furniture: felt.data
     property alias overlay: upper.data
     property alias popups: topmost.data
+    property alias springyChips: railView.springy
     default property alias chips: onCloth.data
 
     signal leave
@@ -30,6 +33,7 @@ Item {
         width: 1280
         height: 720
         transform: [
+            Rotation { origin { x: 640; y: 720 } axis { x: 1; y: 0; z: 0 } angle: scene.tilt },
             Scale { origin { x: 640; y: 150 } xScale: 1 + (scene.zoom - 1) * scene.wheel.closeUp; yScale: xScale },
             Translate { y: scene.zoom > 1 ? 170 * scene.wheel.closeUp : 0 }
         ]
@@ -89,7 +93,7 @@ Item {
         onLeave: scene.leave()
     }
     PlayerBadge { id: badge; x: 16; y: 636; player: scene.table.player }
-    ChipRailView { anchors.horizontalCenter: parent.horizontalCenter; y: 627; rail: scene.rail }
+    ChipRailView { id: railView; anchors.horizontalCenter: parent.horizontalCenter; y: 627; rail: scene.rail }
     Item { id: upper; anchors.fill: parent }
     BannerView { anchors.centerIn: parent; banner: scene.table.banner }
     Item { id: topmost; anchors.fill: parent }

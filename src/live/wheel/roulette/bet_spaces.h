@@ -22,11 +22,12 @@ struct BetSpace {
 
     bool Covers(int pocket) const { return winningNumbers.contains(pocket); }
     bool IsCell() const { return !label.isEmpty(); }
-    // On a wide cell the chips lie beside its label.
+    // A wide cell keeps room for the chips at its right end, beside its label.
+    bool IsWide() const { return area.width() > 2 * area.height(); }
     QPointF ChipPlace() const {
-        return area.width() > 2 * area.height() ? QPointF(area.right() - 26, area.center().y())
-                                                : area.center();
+        return IsWide() ? QPointF(area.right() - kChipRoom / 2, area.center().y()) : area.center();
     }
+    static constexpr double kChipRoom = 48;
     // What a rupee on it comes back as.
     int Pays() const { return 37 / static_cast<int>(winningNumbers.size()); }
 };

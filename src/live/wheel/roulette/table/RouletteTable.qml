@@ -16,11 +16,13 @@ RouletteScene {
     title: "Roulette"
     background: "roulette/table"
     zoom: 1.55
+    tilt: 15
+    springyChips: true
     onLeave: controller.exitPanel.StartAnimation()
 
     buttons: [
         Button { objectName: "history"; icon: "clock-counter-clockwise-bold"; onTapped: scene.controller.showhistory() },
-        Button { objectName: "settings"; icon: "gear-six-fill"; onTapped: scene.controller.settings.ButtonClick() }
+        Button { objectName: "settings"; icon: "gear-six-fill"; onTapped: scene.controller.settings.buttonclick() }
     ]
     furniture: Column {
         x: 222
@@ -32,8 +34,8 @@ RouletteScene {
         Label { objectName: "last-result"; visible: scene.controller.winresulttext !== ""; text: `Last round: ${scene.controller.winresulttext}`; size: Theme.captionSize }
     }
     overlay: [
-        Button { objectName: "cancel"; x: 968; y: 638; width: 144; text: "Cancel"; icon: "x-bold"; onTapped: scene.controller.Cancel_Bet() },
-        Button { objectName: "repeat"; x: 1120; y: 638; width: 144; text: "Repeat"; icon: "repeat-bold"; onTapped: scene.controller.Place_Previous_Bet() },
+        Button { objectName: "cancel"; x: 968; y: 638; width: 144; enabled: scene.controller.clearButton; text: "Cancel"; icon: "x-bold"; onTapped: scene.controller.Cancel_Bet() },
+        Button { objectName: "repeat"; x: 1120; y: 638; width: 144; visible: scene.controller.rebetButton; text: "Repeat"; icon: "repeat-bold"; onTapped: scene.controller.Place_Previous_Bet() },
         Plate {
             objectName: "results"
             x: 1226

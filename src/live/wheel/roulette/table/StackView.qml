@@ -16,13 +16,13 @@ Item {
 
     Picture { anchors.centerIn: parent; art: `roulette/chip-${stack.face}` }
     Label {
-        x: -17
-        y: -12
-        width: 34
-        height: 24
+        x: -15
+        y: -11
+        width: 30
+        height: 22
         horizontalAlignment: Text.AlignHCenter
         text: stack.total
-        size: 17
+        size: 15
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8
         heavy: true

@@ -24,17 +24,55 @@ Item {
         popup: popups.table.history
         title: "Recent Numbers"
         panelWidth: 760
-        panelHeight: 280
+        panelHeight: 348
 
-        Grid {
-            topPadding: 8
-            columns: 10
-            spacing: 10
+        Item {
+            Tabs {
+                id: tabs
 
-            Repeater { model: popups.table.lastwinningprediction; NumberToken { width: 60 } }
+                objectName: "numbers"
+                width: parent.width
+                titles: ["Last Rounds", "At This Table"]
+                onPicked: index => current = index
+            }
+            Grid {
+                y: tabs.height + 16
+                columns: 10
+                spacing: 10
+
+                Repeater { model: tabs.current === 0 ? popups.table.lastwinningprediction : popups.table.results; NumberToken { width: 60 } }
+            }
+            Question { y: tabs.height + 40; visible: tabs.current === 1 && popups.table.results.count === 0; text: "No round has ended since you sat down" }
         }
     }
-    SoundPopup { popup: popups.table.settings; audio: popups.table.audio }
+    PopupFrame {
+        popup: popups.table.settings
+        title: "Settings"
+        panelWidth: 480
+        panelHeight: 336
+
+        Column {
+            spacing: 8
+
+            Toggle {
+                objectName: "music"
+                width: parent.width
+                text: "Music"
+                icon: "music-notes-fill"
+                checked: popups.table.audio.musicOn
+                onToggled: on => popups.table.sound.OnMusicToggleChanged(on)
+            }
+            VolumeSlider { width: parent.width; visible: popups.table.sound.volumeSlider; sound: popups.table.sound }
+            Toggle {
+                objectName: "sound"
+                width: parent.width
+                text: "Sound"
+                icon: "speaker-high-fill"
+                checked: popups.table.audio.soundOn
+                onToggled: on => popups.table.audio.OnSoundToggleChanged(on)
+            }
+        }
+    }
     PopupFrame {
         popup: popups.table.exitPanel
         title: "Leave Table"

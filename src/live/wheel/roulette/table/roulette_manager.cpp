@@ -52,7 +52,10 @@ RouletteManager::RouletteManager(Services& services) : RouletteClient(services) 
         .disconnected = [this] { disconnected = true; },
     });
     connect(&wheel, &AmericanWheel::settled, this, &RouletteManager::ShowResult);
-    connect(&rail, &ChipRail::pickedChanged, this, [this] { app.audio.ButtonClick(); });
+    connect(&rail, &ChipRail::pickedChanged, this, [this] {
+        app.audio.ButtonClick();
+        app.audio.PlayCoinDrop();
+    });
     for (const PopupMotion* popup : std::initializer_list<PopupMotion*>{&history, &settings, &exitPanel})
         connect(popup, &PopupMotion::openChanged, this, [this] { app.audio.ButtonClick(); });
     connect(&app.player, &Player::walletChanged, this, &RouletteManager::FindLastInteractableButton);
@@ -71,6 +74,7 @@ void RouletteManager::Onroulette_TimerResponse(const QString& text) {
 void RouletteManager::Stopshowwait() {
     timeshow_ = true;
     gamestart = true;
+    rebetButton = true;
     resultText = "";
     winText = "";
     FindLastInteractableButton();
@@ -123,6 +127,8 @@ void RouletteManager::ClickedSpace(const QString& name) {
 
 Routine RouletteManager::SendChip(QString round, const BetSpace& space, int amount) {
     app.audio.PlayCoinDrop();
+    rebetButton = false;
+    clearButton = true;
     const int stake = pool.ApplyBet(space, amount);
     // Without an answer the chip stays, since the server may have taken it.
     const std::optional<bool> accepted = co_await Try(PutBet(round, space, amount));
@@ -138,6 +144,7 @@ void RouletteManager::Count(const QString& round, int amount) {
 
 void RouletteManager::Cancel_Bet() {
     app.audio.ButtonClick();
+    clearButton = false;
     RoundIsOpen() ? Start(CancelBet(roundId())) : ShowToast("Game not started");
 }
 
@@ -156,6 +163,7 @@ Routine RouletteManager::CancelBet(QString round) {
 
 void RouletteManager::Place_Previous_Bet() {
     app.audio.ButtonClick();
+    rebetButton = false;
     if (!Pass(app.common, {{placedPreviousBet_, "Previous bets already placed"},
                            {!RoundIsOpen() || !gamestart(), "Game not started"}}))
         return;
@@ -188,7 +196,7 @@ Routine RouletteManager::PreviousBet(QString round) {
 }
 
 void RouletteManager::showhistory() {
-    if (lastwinningprediction.count() > 0) return history.ButtonClick();
+    if (lastwinningprediction.count() > 0) return history.buttonclick();
     app.audio.ButtonClick();
     app.toast.Show("Please play atleast 1 round to view winning history", 1.5s);
 }
@@ -197,6 +205,8 @@ Routine RouletteManager::restart(GameData round) {
     const std::optional<int> pocket = PocketOf(round.winning);
     if (!pocket) LogWarning("The wheel has no pocket " + round.winning);
     rail.DisableAllButtons();
+    rebetButton = false;
+    clearButton = false;
     wheel.Spin(pocket);
     Start(banner.StopBet(kBannerTime));
     co_await Wait(kSpinTime);
@@ -208,6 +218,7 @@ Routine RouletteManager::restart(GameData round) {
     pool.Clear();
     clothRound_.clear();
     timeshow_ = placedPreviousBet_ = false;
+    clearButton = true;
     Start(app.player.ReadWalletFromProfile(Encoding::UrlEncoded, "id"));
     ShowHistoryPrediction(InItsColour);
     FindLastInteractableButton();

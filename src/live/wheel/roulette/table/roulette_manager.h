@@ -4,6 +4,8 @@
 #include "live/wheel/roulette/roulette_client.h"
 #include "live/wheel/roulette/table/american_wheel.h"
 #include "live/wheel/roulette/table/bet_pool.h"
+#include "live/wheel/roulette/table/roulette_audio_manager.h"
+#include "live/wheel/roulette/table/table_panel.h"
 
 namespace roulette {
 
@@ -21,8 +23,9 @@ class RouletteManager : public RouletteClient {
     PIECE(ChipRail, rail, app, roulette::CHIP_VALUES)
     PIECE(BetPool, pool, app.clock)
     PIECE(AmericanWheel, wheel, app.clock, app.audio)
-    PIECE(PopUpUtil, history, app.clock)
-    PIECE(PopUpUtil, settings, app.clock)
+    PIECE(TablePanel, history, app.clock)
+    PIECE(TablePanel, settings, app.clock)
+    PIECE(RouletteAudioManager, sound, app.audio)
     PIECE(OpenPopup, exitPanel, app.clock)
     ROWS(roulette::NumberRow, results)  // Of this visit, the newest first.
     ROWS(roulette::FloatingText, floatingTexts)
@@ -33,6 +36,8 @@ class RouletteManager : public RouletteClient {
     PROPERTY(QString, winresulttext)
     PROPERTY(bool, winPopup)
     PROPERTY(bool, disconnected)
+    PROPERTY(bool, rebetButton)  // Until the round's first chip, the previous round's chips can come back.
+    PROPERTY(bool, clearButton, true)
 
 public:
     explicit RouletteManager(Services& services);
