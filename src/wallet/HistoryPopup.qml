@@ -80,15 +80,7 @@ PopupFrame {
                     GradientStop { position: 1; color: Theme.well }
                 }
             }
-            Rectangle {
-                x: games.x + games.width - width
-                y: games.y + games.visibleArea.yPosition * games.height
-                width: 4
-                height: games.visibleArea.heightRatio * games.height
-                radius: 2
-                color: Theme.edge
-                visible: games.contentHeight > games.height
-            }
+            ScrollMark { view: games }
         }
         Title { id: heading; objectName: "game-title"; x: bets.x + 18; text: frame.manager.gameTitle }
         Label {
