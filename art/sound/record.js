@@ -59,7 +59,6 @@ const SOUNDS = {
     [0, wood(note(19))],
     [0.004, bell(note(24), 0.25, 0.02)],
   ]),
-  'input-click.mp3': quiet([[0, wood(note(28))]]),
   'ticking.wav': quiet([
     [0, wood(note(24))],
     [0.5, wood(note(19), 0.8)],

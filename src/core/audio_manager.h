@@ -27,7 +27,6 @@ public:
     void StopEffect() { output_.StopEffects(); }
 
     Q_INVOKABLE void ButtonClick() { PlayAnnounced("button-click.wav"); }
-    Q_INVOKABLE void ClickInputField() { PlayEffect("input-click.mp3"); }
     void PlaneTakeOff() { PlayAnnounced("plane-takeoff.wav"); }
     void PlaneCrash() { PlayAnnounced("plane-crash.wav"); }
     void PlayWinSound() { PlayEffect("win.mp3"); }

@@ -11,15 +11,9 @@ public:
         : configuration_(configuration), toast_(toast), platform_(platform) {}
 
     static void CheckLog(const QString& text) { LogDebug("RES_Check " + text); }
-    static void ValueLog(const QString& text) { LogDebug("RES_Value " + text); }
     static void LogError(const QString& text) { ::LogError("RES_Error " + text); }
 
     void ShowToast(const QString& message) { toast_.Show(message); }
-
-    // With two decimals; the stored wallet's if the text is empty.
-    QString GetFormattedWallet(const QString& wallet = {}) const {
-        return FormatMoney(wallet.isEmpty() ? configuration_.GetWallet() : wallet);
-    }
 
     void OpenTandC() { platform_.OpenUrl(configuration_.Url(routes::TermsAndCondititon)); }
     void OpenPrivacyPolicy() { platform_.OpenUrl(configuration_.Url(routes::PrivacyAndpolicy)); }

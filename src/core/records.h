@@ -8,7 +8,6 @@
 // The `code` of a reply.
 namespace reply_code {
 
-inline constexpr int kNoBet = 101;
 inline constexpr int kWon = 102;
 inline constexpr int kLost = 103;
 inline constexpr int kOk = 200;

@@ -10,13 +10,19 @@
 #include <boost/mp11.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/log.h"
 #include "engine/task.h"
 
 // Records are plain structs whose fields carry the names of the JSON members, listed once more in
 // BOOST_DESCRIBE_STRUCT. A field is a QString, bool, int, std::int64_t, double, Json, another record, or a
-// std::vector or std::optional of one of these.
+// std::vector, LenientList or std::optional of one of these.
 
 using Json = nlohmann::ordered_json;
+
+// A list of the server's whose items count one by one: an item that cannot be read is left out, with a log
+// line, and the others still stand.
+template <class T>
+struct LenientList : std::vector<T> {};
 
 // Throws Failure for anything but one JSON value.
 Json ParseJson(const QByteArray& text);
@@ -55,6 +61,19 @@ struct JsonValue {
     static void Read(const Json& json, std::vector<T>& list) {
         list.clear();
         for (const Json& item : Items(json)) Read(item, list.emplace_back());
+    }
+
+    template <class T>
+    static void Read(const Json& json, LenientList<T>& list) {
+        list.clear();
+        for (const Json& item : Items(json)) {
+            try {
+                Read(item, list.emplace_back());
+            } catch (const Failure& failure) {
+                list.pop_back();
+                LogWarning(QString("Left out an item of a list: ") + failure.what());
+            }
+        }
     }
 
     template <Record T>

@@ -8,6 +8,13 @@ Plate {
     height: width
     color: code.empty ? Theme.well : "white"
 
-    Icon { anchors.centerIn: parent; visible: code.empty; name: "qr-code-fill"; size: 120; opacity: 0.25 }
+    Column {
+        anchors.centerIn: parent
+        visible: code.empty
+        spacing: 14
+
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "qr-code-fill"; size: 120; opacity: 0.25 }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; text: "The code to pay appears here"; size: Theme.captionSize; color: Theme.faint }
+    }
     SpriteView { id: code; objectName: "qr"; anchors { fill: parent; margins: 6 } visible: !empty; crop: false }
 }

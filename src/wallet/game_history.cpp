@@ -41,16 +41,10 @@ Task<RecordRows> GameHistory::Fetch(HistoryGame game) {
     if (reply.code != reply_code::kOk) co_return {};
 
     const HistoryShape& shape = game.shape;
-    co_return NumberedRows(
-        JsonValue::Items(reply.*shape.list), [&](const Json& entry, const QString& number) {
-            const auto text = [&](const char* name) {
-                QString value;
-                if (const Json* member = JsonValue::Member(entry, name)) JsonValue::Read(*member, value);
-                return value;
-            };
-            const QString credited = text(shape.credited);
-            return RecordRow{{number, text(shape.value), credited + " (" + text(shape.commission) + ')',
-                              FormatDateTime(text("added_date"))},
-                             credited.toDouble() > 0 ? row_tint::kGood : row_tint::kPlain};
-        });
+    co_return NumberedRows(reply.*shape.list, [&shape](const HistoryEntry& entry, const QString& number) {
+        const QString& credited = entry.*shape.credited;
+        return RecordRow{{number, entry.*shape.value, credited + " (" + entry.*shape.commission + ')',
+                          FormatDateTime(entry.added_date)},
+                         credited.toDouble() > 0 ? row_tint::kGood : row_tint::kPlain};
+    });
 }

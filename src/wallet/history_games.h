@@ -6,14 +6,32 @@
 
 namespace wallet {
 
-// Every list that a game may answer with. Their entries differ from game to game, so they stay trees.
+// One bet of any game: each game fills the members that its shape names.
+struct HistoryEntry {
+    QString amount;
+    QString invest;
+    QString game_id;
+    QString user_amount;
+    QString winning_amount;
+    QString comission_amount;
+    QString commission_amount;
+    QString admin_commission;
+    QString added_date;
+};
+BOOST_DESCRIBE_STRUCT(HistoryEntry, (),
+                      (amount, invest, game_id, user_amount, winning_amount, comission_amount,
+                       commission_amount, admin_commission, added_date))
+
+using HistoryList = LenientList<HistoryEntry>;
+
+// Every list that a game may answer with.
 struct HistoryReply {
-    Json game_data;
-    Json GameLog;
-    Json TeenPattiGameLog;
-    Json RummyGameLog;
-    Json JhandiMundalog;
-    Json Pokerlog;
+    HistoryList game_data;
+    HistoryList GameLog;
+    HistoryList TeenPattiGameLog;
+    HistoryList RummyGameLog;
+    HistoryList JhandiMundalog;
+    HistoryList Pokerlog;
     int code = 0;
 };
 BOOST_DESCRIBE_STRUCT(HistoryReply, (),
@@ -21,11 +39,11 @@ BOOST_DESCRIBE_STRUCT(HistoryReply, (),
 
 // The members of a history reply that are shown, and the heading of the first.
 struct HistoryShape {
-    Json HistoryReply::* list = &HistoryReply::GameLog;
+    HistoryList HistoryReply::* list = &HistoryReply::GameLog;
     const char* bettext = "Bet";
-    const char* value = "amount";
-    const char* credited = "user_amount";
-    const char* commission = "comission_amount";
+    QString HistoryEntry::* value = &HistoryEntry::amount;
+    QString HistoryEntry::* credited = &HistoryEntry::user_amount;
+    QString HistoryEntry::* commission = &HistoryEntry::comission_amount;
 };
 
 struct HistoryGame {
@@ -37,7 +55,7 @@ struct HistoryGame {
 };
 
 inline constexpr HistoryShape kRummyTables{
-    .bettext = "Table ID", .value = "game_id", .commission = "commission_amount"};
+    .bettext = "Table ID", .value = &HistoryEntry::game_id, .commission = &HistoryEntry::commission_amount};
 inline constexpr Route kColorHistory = WebRoute("/api/User/wallet_history_color_prediction");
 
 // In the order of their buttons.
@@ -51,9 +69,9 @@ inline constexpr auto kHistoryGames = std::to_array<HistoryGame>({
      "Teen Patti",
      WebRoute("/api/User/teenpatti_gamelog_history"),
      {.list = &HistoryReply::TeenPattiGameLog,
-      .value = "invest",
-      .credited = "winning_amount",
-      .commission = "admin_commission"}},
+      .value = &HistoryEntry::invest,
+      .credited = &HistoryEntry::winning_amount,
+      .commission = &HistoryEntry::admin_commission}},
     {"andar_bahar", "Andar Bahar", WebRoute("/api/User/wallet_history")},
     {.name = "andar_bahar_plus",
      .title = "Andar Bahar Plus",
@@ -66,7 +84,7 @@ inline constexpr auto kHistoryGames = std::to_array<HistoryGame>({
     {"point_rummy",
      "Point Rummy",
      WebRoute("/api/User/rummy_gamelog_history"),
-     {.list = &HistoryReply::RummyGameLog, .bettext = "Game ID", .value = "game_id"}},
+     {.list = &HistoryReply::RummyGameLog, .bettext = "Game ID", .value = &HistoryEntry::game_id}},
     {"deal_rummy", "Deal Rummy", WebRoute("/api/User/wallet_history_rummy_deal"), kRummyTables},
     {"pool_rummy", "Pool Rummy", WebRoute("/api/User/wallet_history_rummy_pool"), kRummyTables},
     {"bacarate", "Baccarat", WebRoute("/api/User/wallet_history_baccarat")},

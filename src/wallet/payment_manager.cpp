@@ -24,7 +24,7 @@ struct PlanDetailchip {
 BOOST_DESCRIBE_STRUCT(PlanDetailchip, (), (id, coin, price))
 
 struct PlanDetailsWrapper {
-    std::vector<PlanDetailchip> PlanDetails;
+    LenientList<PlanDetailchip> PlanDetails;
 };
 BOOST_DESCRIBE_STRUCT(PlanDetailsWrapper, (), (PlanDetails))
 

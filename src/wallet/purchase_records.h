@@ -23,7 +23,7 @@ BOOST_DESCRIBE_STRUCT(PurchaseHistoryEntry, (), (id, price, status, utr, added_d
 
 struct PurchaseHistoryData {
     QString message;
-    std::vector<PurchaseHistoryEntry> purchase_history;
+    LenientList<PurchaseHistoryEntry> purchase_history;
     int code = 0;
 };
 BOOST_DESCRIBE_STRUCT(PurchaseHistoryData, (), (message, purchase_history, code))

@@ -21,7 +21,7 @@ struct Statement {
 BOOST_DESCRIBE_STRUCT(Statement, (), (source, source_id, amount, current_wallet, added_date))
 
 struct StatementOutputs {
-    std::vector<Statement> statement;
+    LenientList<Statement> statement;
 };
 BOOST_DESCRIBE_STRUCT(StatementOutputs, (), (statement))
 

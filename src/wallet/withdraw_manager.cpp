@@ -17,7 +17,7 @@ constexpr Route Withdraw = WebRoute("/api/User/withdrawal_log");
 namespace {
 
 struct Redeem_Outputs {
-    std::vector<RedeemCard> List;
+    LenientList<RedeemCard> List;
 };
 BOOST_DESCRIBE_STRUCT(Redeem_Outputs, (), (List))
 
@@ -29,7 +29,7 @@ struct Datum {
 BOOST_DESCRIBE_STRUCT(Datum, (), (coin, status, created_date))
 
 struct WithDrawalLogsOutputs {
-    std::vector<Datum> data;
+    LenientList<Datum> data;
 };
 BOOST_DESCRIBE_STRUCT(WithDrawalLogsOutputs, (), (data))
 

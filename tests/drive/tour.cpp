@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QTest>
 #include <QTimer>
@@ -58,12 +59,9 @@ void Tour::Play(const QString& line) {
         {"expect", [&] { Expect(name, [&] { return text; }); }},
         {"expect-opened",
          [&] { Await("the link", [&] { return !platform_.opened.filter(rest).isEmpty(); }); }},
-        {"shot",
-         [&] {
-             if (!window_.grabWindow().save(name)) throw Failure("Cannot save the picture");
-         }},
+        {"shot", [&] { Shoot(name, text.split(' ', Qt::SkipEmptyParts)); }},
         {"pick", [&] { platform_.nextPick = QCoreApplication::applicationDirPath() + "/../art/" + name; }},
-        {"resize", [&] { window_.resize(name.toInt(), text.toInt()); }},
+        {"resize", [&] { Resize({name.toInt(), text.toInt()}); }},
         {"resume", [&] { Q_EMIT platform_.resumed(); }},
         {"server", [&] { AskServer(rest); }},
         {"sign-in", [&] { SignIn(); }},
@@ -126,6 +124,25 @@ void Tour::Expect(const QString& name, const std::function<QString()>& wanted) {
         throw Failure(failure.what() + (" " + text + "; it reads: ") + seen.join(" | "));
     }
     if (name == "toast") toasts_.remove(0, toasts_.indexOf(seen.filter(text).first()) + 1);
+}
+
+void Tour::Resize(QSize size) {
+    window_.resize(size);
+    // The window system decides when the new size takes, and the scene learns of it from an event.
+    Await("the window's new size", [&] { return window_.contentItem()->size() == size; });
+}
+
+void Tour::Shoot(const QString& file, const QStringList& sizes) {
+    const auto save = [&](const QString& name) {
+        if (!window_.grabWindow().save(name)) throw Failure("Cannot save the picture " + name);
+    };
+    save(file);
+    const QSize first = window_.size();
+    for (const QString& size : sizes) {
+        Resize({size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()});
+        save(QFileInfo(file).completeBaseName() + '-' + size + '.' + QFileInfo(file).suffix());
+    }
+    if (!sizes.isEmpty()) Resize(first);
 }
 
 void Tour::Tap(const QString& name) {

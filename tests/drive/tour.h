@@ -31,6 +31,9 @@ private:
     QPoint AwaitReachable(const QString& name);
     // Asks anew at every look: the server's balance may still be about to change.
     void Expect(const QString& name, const std::function<QString()>& wanted);
+    void Resize(QSize size);
+    // Also at each of `sizes` ("960x540"), under the file's name with the size added.
+    void Shoot(const QString& file, const QStringList& sizes);
     void Tap(const QString& name);
     void Type(const QString& name, const QString& text);
     // With the mouse, or with a finger on a touch screen.

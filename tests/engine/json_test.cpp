@@ -18,6 +18,11 @@ struct Sample {
 };
 BOOST_DESCRIBE_STRUCT(Sample, (), (text, code, amount, items, extra))
 
+struct Rows {
+    LenientList<Item> rows;
+};
+BOOST_DESCRIBE_STRUCT(Rows, (), (rows))
+
 Sample Read(const char* json) {
     return ReadRecord<Sample>(QByteArray(json));
 }
@@ -50,6 +55,16 @@ TEST(Records, RefuseWhatDoesNotFit) {
         EXPECT_THROW(Read(json), Failure) << json;
     }
     EXPECT_THROW(ParseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')), Failure);
+}
+
+TEST(Records, LeaveOutTheItemsOfALenientListThatDoNotFit) {
+    QStringList names;
+    for (const Item& item :
+         ReadRecord<Rows>(QByteArray(R"({"rows": [{"name": 1}, {"name": []}, 5, null, {"name": "b"}]})"))
+             .rows)
+        names << item.name;
+    EXPECT_EQ(names, (QStringList{"1", "", "b"}));
+    EXPECT_THROW(ReadRecord<Rows>(QByteArray(R"({"rows": {}})")), Failure) << "the list itself must be one";
 }
 
 TEST(Records, AreWrittenInOrderWithUnsetTextsAsNull) {

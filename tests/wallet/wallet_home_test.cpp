@@ -47,7 +47,7 @@ TEST_F(WalletPanels, AFailedWithdrawalStaysOpenAndARefusedOneCloses) {
     EXPECT_EQ(http.Count("/User/wallet"), 0);
 }
 
-TEST_F(WalletPanels, TheStatementShowsOneReplyToThePaisa) {
+TEST_F(WalletPanels, TheStatementShowsOneReplyToThePaisaAndLeavesOutWhatItCannotRead) {
     StatementManager& screen = home.statement;
     screen.Open();
     screen.popup.ButtonCancel();
@@ -56,7 +56,7 @@ TEST_F(WalletPanels, TheStatementShowsOneReplyToThePaisa) {
     http.Waiting("getStatement").Reply(R"({"statement": [{"source": "Stale"}]})");
     http.Waiting("getStatement")
         .Reply(
-            R"({"statement": [{"amount": "1234567.89"}, {"amount": "n/a"}, {"amount": "-75.50"}, {"amount": 0}]})");
+            R"({"statement": [{"amount": "1234567.89"}, {"amount": "n/a"}, {"source": {}}, {"amount": "-75.50"}, {"amount": 0}]})");
     EXPECT_EQ(Lines(screen.list),
               (QStringList{"1||||(+1234567.89)|", "2||||n/a|", "3||||(-75.5)|", "4||||(+0)|"}));
     EXPECT_EQ(screen.list.rows[0].tint, QColor(0, 255, 0));
@@ -65,8 +65,9 @@ TEST_F(WalletPanels, TheStatementShowsOneReplyToThePaisa) {
 }
 
 TEST_F(WalletPanels, EachHistoryReadsItsOwnMembers) {
+    // The second entry cannot be read, and only it is left out.
     const QString entry = R"([{"amount": 1, "invest": 2, "game_id": 3, "user_amount": 4, "winning_amount": 5,
-        "comission_amount": 6, "commission_amount": 7, "admin_commission": 8}])";
+        "comission_amount": 6, "commission_amount": 7, "admin_commission": 8}, {"added_date": []}])";
     const struct {
         const char *game, *route, *list, *heading, *line;
     } cases[] = {

@@ -37,7 +37,7 @@ void DesktopPlatform::Attach(QQmlEngine& engine, QWindow& window) {
     connect(&window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
         const bool minimised = state == Qt::WindowMinimized;
         if (std::exchange(minimised_, minimised) == minimised) return;
-        Q_EMIT minimised ? paused() : resumed();
+        if (!minimised) Q_EMIT resumed();
     });
     QTimer::singleShot(kReachabilityWatchDelay, this, &DesktopPlatform::WatchReachability);
 }

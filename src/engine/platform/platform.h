@@ -41,6 +41,5 @@ public:
 
 Q_SIGNALS:
     void reachabilityChanged();
-    void paused();
     void resumed();
 };
