@@ -1,3 +1,4 @@
+#include "core/scenes/game_selection.h"
 #include "rummy/table/rummy_lobbies.h"
 #include "rummy/table/rummy_table.h"
 #include "support/world.h"
@@ -243,6 +244,17 @@ TEST_F(Rummy, AsksForTheStoredTableOnEveryConnectionAndLeavesWhenRefused) {
     sockets.Push("leave-table", "{}");
     Pass(2s);
     EXPECT_EQ(app.stage.current(), scene::kHomePage);
+}
+
+TEST_F(Rummy, ThePracticeTableIsATwoSeatPointTableWithoutStake) {
+    GameSelection(app).PracticeRummy();
+    table.emplace(app, &rummy::kPoint);
+    sockets.Accept();
+    EXPECT_EQ(sockets.nameSpace, "/rummy");
+    EXPECT_EQ(sockets.TextsOf("get-table"),
+              QStringList(R"({"user_id":"7","token":"session-token","no_of_players":"2",)"
+                          R"("tournament_id":null,"boot_value":"00","Id":null})"));
+    EXPECT_EQ(table->seats.count(), 2);
 }
 
 TEST_F(Rummy, OnlyPointPollsNoMoreOnceThePlayerHasLeft) {
