@@ -244,6 +244,8 @@ TEST_F(Rummy, AsksForTheStoredTableOnEveryConnectionAndLeavesWhenRefused) {
     sockets.Push("leave-table", "{}");
     Pass(2s);
     EXPECT_EQ(app.stage.current(), scene::kHomePage);
+    table.reset();  // The scene ends, and its connection with it.
+    EXPECT_FALSE(sockets.Open());
 }
 
 TEST_F(Rummy, ThePracticeTableIsATwoSeatPointTableWithoutStake) {
