@@ -135,6 +135,18 @@ TEST_F(Rummy, ARefusedJokerComesBackUnderItsOwnCode) {
     EXPECT_TRUE(sockets.TextsOf("drop-card").value(1).startsWith(R"({"card":"BL5","user_id":"7")"));
 }
 
+TEST_F(Rummy, ADiscardWhoseAnswerIsLostComesBack) {
+    SitAndDraw(rummy::kDeal, "RSK");
+    Hand().DiscardCard(Card("rsk"));
+    EXPECT_EQ(Row("rsk").place, RummyHand::Sent);
+    sockets.Cut();
+    EXPECT_EQ(Row("rsk").place, RummyHand::InHand);
+    EXPECT_TRUE(table->disconnected());
+    Hand().DiscardCard(Card("rsk"));  // Nothing can be sent now.
+    EXPECT_EQ(Row("rsk").place, RummyHand::InHand);
+    EXPECT_EQ(sockets.TextsOf("drop-card").size(), 1);
+}
+
 TEST_F(Rummy, ATimeOutTakesTheDrawnCardOffTheFinishDesk) {
     SitAndDraw(rummy::kDeal, "RSK");
     Hand().DropOnFinishDesk(Card("rsk"));
