@@ -76,6 +76,28 @@ TEST(RummyResults, MatchesRowsByIdAndEndsAPoolAbove100) {
     EXPECT_EQ(results.closing, "Congratulations!! You Won the Game");
     EXPECT_EQ(results.rows[0].result, "Dropped");
     EXPECT_EQ(ResultsOf(status, Game::Pool, "8").closing, "Better Luck Next Time!! You Exceeded 100 points");
+
+    status.game_users.push_back({.user_id = "9"});  // Of three, every loser reads as dropped.
+    results = ResultsOf(status, Game::Pool, "7");
+    EXPECT_EQ(results.closing, "");
+    EXPECT_EQ(results.rows[0].result, "Dropped");
+}
+
+TEST(RummyResults, PointNeverClosesAndDealClosesOnATableWinner) {
+    auto status = ReadRecord<RummyGameData>(QString(R"({"winner_user_id": "7",
+        "game_users": [{"user_id": "7", "total": "12"}, {"user_id": "8", "packed": "1", "total": "50"}],
+        "game_users_cards": [{"user": {"user_id": "7"}}, {"user": {"user_id": "8"}}],
+        "points": [{"user_id": "8", "total_points": "150"}]})"));
+    Results results = ResultsOf(status, Game::Point, "7");
+    EXPECT_EQ(results.closing, "");
+    EXPECT_EQ(results.rows[1].result + results.rows[1].total, "Dropped0");
+
+    results = ResultsOf(status, Game::Deal, "7");
+    EXPECT_EQ(results.closing, "");
+    EXPECT_EQ(results.rows[1].result + results.rows[1].total, "Looser50");
+    status.table_winner_id = "7";
+    EXPECT_EQ(ResultsOf(status, Game::Deal, "7").closing, "Congratulations!! You won!");
+    EXPECT_EQ(ResultsOf(status, Game::Deal, "8").closing, "Better Luck Next Time!! You Lost");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/scenes/game_selection.h"
 #include "rummy/table/rummy_lobbies.h"
 #include "rummy/table/rummy_table.h"
 #include "support/world.h"
@@ -25,22 +26,29 @@ protected:
         Pass(1s);
     }
 
-    static QString StatusText(const QString& chaal, int state = 1) {
-        return QString(R"({"active_game_id": "41", "game_status": %1, "chaal": "%2", "joker": "BP5",
+    static QString StatusText(const QString& chaal, int state = 1, const QString& game = "41") {
+        return QString(R"({"active_game_id": "%3", "game_status": %1, "chaal": "%2", "joker": "BP5",
             "table_users": [{"user_id": "8"}, {"user_id": "7"}], "game_users": [{"user_id": "8"}, {"user_id": "7"}]})")
             .arg(state)
-            .arg(chaal);
+            .arg(chaal, game);
     }
 
-    void Status(const QString& chaal, int state = 1) {
-        sockets.Push("trigger", "41");
-        http.Waiting("/status").Reply(StatusText(chaal, state));
+    void Status(const QString& chaal, int state = 1, const QString& game = "41") {
+        sockets.Push("trigger", game);
+        http.Waiting("/status").Reply(StatusText(chaal, state, game));
+    }
+
+    QStringList Labels() {
+        QStringList labels;
+        for (const rummy::LabelRow& row : Hand().labels()) labels << row.label + (row.valid ? " +" : " -");
+        return labels;
     }
 
     RummyHand& Hand() { return table->hand; }
-    int Card(const QString& code) {
-        return std::ranges::find(Hand().cards(), code, &rummy::CardRow::code)->cardId;
+    const rummy::CardRow& Row(const QString& code) {
+        return *std::ranges::find(Hand().cards(), code, &rummy::CardRow::code);
     }
+    int Card(const QString& code) { return Row(code).cardId; }
 
     void Finish(const QString& code) {
         Hand().DropOnFinishDesk(Card(code));
@@ -81,6 +89,32 @@ TEST_F(Rummy, PoolTurnsADeclarationThatBreaksAGroupIntoADiscard) {
     EXPECT_TRUE(sockets.TextsOf("declare").isEmpty());
 }
 
+TEST_F(Rummy, PoolAndDealRefuseAnIncompleteHandWithoutAsking) {
+    const std::pair<const rummy::Variant*, const char*> cases[]{
+        {&rummy::kPool, "Wrong Declare, Please declare only after all the groups are valid"},
+        {&rummy::kDeal, "Wrong Declare, Please declare ony after all the groups are valid"},
+    };
+    for (const auto& [variant, warning] : cases) {
+        SitAndDraw(*variant, "RSK");
+        Hand().DropOnCard(Card("rsk"), Card("rp3"));  // Ten cards are matched.
+        Finish("rsk");
+        EXPECT_EQ(Hand().warning(), warning);
+        EXPECT_FALSE(Hand().finished());
+        EXPECT_EQ(Row("rsk").place, RummyHand::InHand);
+        EXPECT_TRUE(sockets.TextsOf("drop-card").isEmpty()) << variant->title;
+    }
+}
+
+TEST_F(Rummy, SendingTheHandLeavesItsLabelsAlone) {
+    SitAndDraw(rummy::kPoint, "RSK");
+    const QStringList labels = Labels();
+    EXPECT_EQ(labels.front(), "Pure Sequence +");
+    table->API_CALL_pack_game();
+    ASSERT_EQ(sockets.TextsOf("pack-game").size(), 1);
+    EXPECT_TRUE(sockets.TextsOf("pack-game")[0].contains(R"(\"card_group\":\"0\",\"cards\":[\"RSK\"])"));
+    EXPECT_EQ(Labels(), labels);
+}
+
 TEST_F(Rummy, AGroupLeavesNoCardSelected) {
     SitAndDraw(rummy::kDeal, "RSK");
     Hand().TapCard(Card("rsk"));
@@ -101,6 +135,18 @@ TEST_F(Rummy, ARefusedJokerComesBackUnderItsOwnCode) {
     EXPECT_TRUE(sockets.TextsOf("drop-card").value(1).startsWith(R"({"card":"BL5","user_id":"7")"));
 }
 
+TEST_F(Rummy, ADiscardWhoseAnswerIsLostComesBack) {
+    SitAndDraw(rummy::kDeal, "RSK");
+    Hand().DiscardCard(Card("rsk"));
+    EXPECT_EQ(Row("rsk").place, RummyHand::Sent);
+    sockets.Cut();
+    EXPECT_EQ(Row("rsk").place, RummyHand::InHand);
+    EXPECT_TRUE(table->disconnected());
+    Hand().DiscardCard(Card("rsk"));  // Nothing can be sent now.
+    EXPECT_EQ(Row("rsk").place, RummyHand::InHand);
+    EXPECT_EQ(sockets.TextsOf("drop-card").size(), 1);
+}
+
 TEST_F(Rummy, ATimeOutTakesTheDrawnCardOffTheFinishDesk) {
     SitAndDraw(rummy::kDeal, "RSK");
     Hand().DropOnFinishDesk(Card("rsk"));
@@ -111,6 +157,17 @@ TEST_F(Rummy, ATimeOutTakesTheDrawnCardOffTheFinishDesk) {
     EXPECT_EQ(Hand().cards.count(), 13);
     EXPECT_TRUE(toasts.isEmpty());
     EXPECT_TRUE(sockets.TextsOf("drop-card").isEmpty());
+}
+
+TEST_F(Rummy, ATimeOutWaitsForTheAnswerToADiscardOnItsWay) {
+    SitAndDraw(rummy::kPoint, "RSK");
+    Hand().DiscardCard(Card("bpa"));
+    Status("8");  // The status overtakes the answer.
+    Pass(1s);
+    AcceptDiscard();
+    Pass(1s);
+    EXPECT_EQ(Hand().cards.count(), 13);
+    EXPECT_EQ(std::ranges::count(Hand().cards(), QString("rsk"), &rummy::CardRow::code), 1);
 }
 
 TEST_F(Rummy, AnOlderStatusNeverUndoesANewerAndAGameEndsOnce) {
@@ -127,6 +184,105 @@ TEST_F(Rummy, AnOlderStatusNeverUndoesANewerAndAGameEndsOnce) {
     Pass(15s);
     EXPECT_FALSE(table->resultsShown());
     EXPECT_EQ(sockets.TextsOf("start-game").size(), 1);
+}
+
+TEST_F(Rummy, PointCountsFiveSecondsToItsFirstNextGameAndTenAfterwards) {
+    SitAndDraw(rummy::kPoint, "RSK");
+    Status("0", 2);
+    ASSERT_TRUE(table->resultsShown());
+    Pass(1s);
+    EXPECT_EQ(table->countdownText(), "New game starts in 4!");
+    Pass(4.1s);
+    EXPECT_FALSE(table->resultsShown());
+    EXPECT_EQ(sockets.TextsOf("start-game").size(), 1);
+
+    Status("0", 2, "42");
+    ASSERT_TRUE(table->resultsShown());
+    Pass(9.5s);
+    EXPECT_EQ(sockets.TextsOf("start-game").size(), 1);
+    Pass(1s);
+    EXPECT_EQ(sockets.TextsOf("start-game").size(), 2);
+}
+
+TEST_F(Rummy, TheNextGameIsAskedForOnceTheLinkIsBack) {
+    SitAndDraw(rummy::kPool, "RSK");
+    Status("0", 2);
+    sockets.Cut();
+    Pass(15s);
+    EXPECT_FALSE(table->resultsShown());
+    EXPECT_TRUE(sockets.TextsOf("start-game").isEmpty());
+    sockets.Accept();
+    Pass(0.1s);
+    EXPECT_EQ(sockets.TextsOf("start-game").size(), 1);
+}
+
+TEST_F(Rummy, APoolTotalThatIsNoNumberShowsNoResultsAndTheNextStatusDoes) {
+    SitAndDraw(rummy::kPool, "RSK");
+    const auto over = [&](const QString& total) {
+        sockets.Push("trigger", "41");
+        QString reply = StatusText("0", 2);
+        reply.chop(1);
+        http.Waiting("/status").Reply(
+            reply + QString(R"(, "points": [{"user_id": "7", "total_points": "%1"}]})").arg(total));
+    };
+    over("lots");
+    EXPECT_FALSE(table->resultsShown());
+    over("60");
+    EXPECT_TRUE(table->resultsShown());
+    EXPECT_EQ(table->countdownText(), "");
+}
+
+TEST_F(Rummy, AsksForTheStoredTableOnEveryConnectionAndLeavesWhenRefused) {
+    app.preferences.Set({{"Getpoolplayer", "6"}, {"Getpoolboot", "25.00"}, {"Getpooltableid", "3"}});
+    table.emplace(app, &rummy::kPool);
+    sockets.Accept();
+    EXPECT_EQ(sockets.nameSpace, "/rummy_pool");
+    const QString asked = R"({"user_id":"7","token":"session-token","no_of_players":"6",)"
+                          R"("tournament_id":null,"boot_value":"25.00","Id":"3"})";
+    sockets.Cut();
+    Pass(6s);
+    sockets.Accept();
+    EXPECT_EQ(sockets.TextsOf("get-table"), (QStringList{asked, asked}));
+
+    sockets.Push("get-table", R"({"code": 406, "message": "Low balance"})");
+    EXPECT_EQ(LastToast(), "Low balance");
+    Pass(1.4s);
+    EXPECT_TRUE(sockets.TextsOf("leave-table").isEmpty());
+    Pass(0.2s);
+    EXPECT_EQ(sockets.TextsOf("leave-table"),
+              QStringList(R"({"user_id":"7","token":"session-token","no_of_players":null,)"
+                          R"("tournament_id":null,"boot_value":null,"Id":null})"));
+    EXPECT_NE(app.stage.current(), scene::kHomePage);
+    sockets.Push("leave-table", "{}");
+    Pass(2s);
+    EXPECT_EQ(app.stage.current(), scene::kHomePage);
+    table.reset();  // The scene ends, and its connection with it.
+    EXPECT_FALSE(sockets.Open());
+}
+
+TEST_F(Rummy, ThePracticeTableIsATwoSeatPointTableWithoutStake) {
+    GameSelection(app).PracticeRummy();
+    table.emplace(app, &rummy::kPoint);
+    sockets.Accept();
+    EXPECT_EQ(sockets.nameSpace, "/rummy");
+    EXPECT_EQ(sockets.TextsOf("get-table"),
+              QStringList(R"({"user_id":"7","token":"session-token","no_of_players":"2",)"
+                          R"("tournament_id":null,"boot_value":"00","Id":null})"));
+    EXPECT_EQ(table->seats.count(), 2);
+}
+
+TEST_F(Rummy, OnlyPointPollsNoMoreOnceThePlayerHasLeft) {
+    for (const rummy::Variant* variant : {&rummy::kPoint, &rummy::kPool}) {
+        table.emplace(app, variant);
+        sockets.Accept();
+        sockets.Push("trigger", "41");
+        table->leave();
+        const int before = http.Count("/status");
+        sockets.Push("trigger", "call_status");
+        const bool polled = http.Count("/status") > before;
+        EXPECT_EQ(polled, variant != &rummy::kPoint) << variant->title;
+        if (polled) EXPECT_EQ(http.sent.back().Field("game_id"), "41");
+    }
 }
 
 TEST_F(Rummy, LeavesAtOnceWhileTheLinkIsDown) {
@@ -174,6 +330,53 @@ TEST_F(Rummy, TheLobbysOtherTabsSendNothingAndABoardGameLeadsNowhere) {
     EXPECT_EQ(list.rows[0].cells, (QStringList{"1", "5.00", "2", "40"}));
     list.Play(0);
     EXPECT_EQ(app.preferences.Get("Getpointboot"), "");
+}
+
+TEST_F(Rummy, ThePoolListStoresTheChosenTableAndTheSeatedOne) {
+    RummyAPIManager list(app);
+    list.playerselectbutton("6");
+    http.Waiting("/api/RummyPool/get_table_master").Reply(R"({"table_data": [{"id": "1"}]})");
+    EXPECT_EQ(list.rows.count(), 0);  // That answer was for two players.
+    http.Waiting("/api/RummyPool/get_table_master")
+        .Reply(
+            R"({"table_data": [{"id": "3", "pool_point": "101", "boot_value": "25.00", "online_members": "30"}]})");
+    ASSERT_EQ(list.rows.count(), 1);
+    EXPECT_EQ(list.rows[0].cells, (QStringList{"1", "Pool-101", "25.00", "30"}));
+    const auto stored = [&] {
+        const Preferences& saved = app.preferences;
+        return QStringList{saved.Get("Getpoolplayer"), saved.Get("Getpoolboot"), saved.Get("Getpooltableid")};
+    };
+    list.Play(0);
+    EXPECT_EQ(stored(), (QStringList{"6", "25.00", "3"}));
+
+    list.playerselectbutton("2");
+    http.Waiting("/api/RummyPool/get_table_master")
+        .Reply(
+            R"({"code": 205, "no_of_players": "6", "table_data": [{"id": "5", "boot_value": "10.00", "no_of_players": "2"}]})");
+    EXPECT_EQ(stored(), (QStringList{"6", "10.00", "5"}));
+}
+
+TEST_F(Rummy, TheDealListStoresTheFirstTableAtOnceAndThePlayersOnline) {
+    const auto stored = [&] {
+        const Preferences& saved = app.preferences;
+        return QStringList{saved.Get("Getdealid"), saved.Get("Getdealboot"), saved.Get("Getdealplayer")};
+    };
+    DealRoundManager list(app);
+    FakeHttp::Sent& asked = http.Waiting("/api/RummyDeal/get_table_master");
+    EXPECT_EQ(asked.Field("user_id") + " " + asked.Field("token"), "7 session-token");
+    asked.Reply(R"({"table_data": [{"id": "4", "boot_value": "10.00", "online_members": "2"},
+                                   {"id": "9", "boot_value": "50.00", "online_members": "12"}]})");
+    EXPECT_EQ(stored(), (QStringList{"4", "", ""}));
+    ASSERT_EQ(list.rows.count(), 2);
+    EXPECT_EQ(list.rows[1].cells, (QStringList{"2", "50.00", "12"}));
+    list.Play(1);
+    EXPECT_EQ(stored(), (QStringList{"9", "50.00", "12"}));
+
+    DealRoundManager seated(app);
+    http.Waiting("/api/RummyDeal/get_table_master")
+        .Reply(R"({"code": 205, "table_data": [{"id": "6", "boot_value": "20.00", "online_members": "2"}]})");
+    EXPECT_EQ(stored(), (QStringList{"6", "20.00", "2"}));
+    EXPECT_EQ(seated.rows.count(), 0);
 }
 
 TEST_F(Rummy, EveryWayToAPointTableStoresItsStake) {
