@@ -83,6 +83,33 @@ TEST_F(TeenPatti, LeavesATableThatRefusesTheSeat) {
     EXPECT_TRUE(sockets.TextsOf("start-game").isEmpty());
 }
 
+TEST_F(TeenPatti, SeatsEveryoneBeforeTheFirstGameAndBadgesThemOnlyInIt) {
+    Status(R"({"game_status": 0, "game_log": [], "game_users": [], "table_amount": "", "chaal": ""})");
+    EXPECT_EQ(table.info(), "#41     Teen Patti    ");
+    EXPECT_EQ(Seat(1).name() + Seat(2).name(), "AB");
+    EXPECT_TRUE(Seat(1).occupied());
+    EXPECT_FALSE(Seat(3).occupied());
+    EXPECT_EQ(table.stake(), "");
+
+    const std::tuple<const char*, const char*, bool> cases[]{
+        {"2.50", "2.5 5", true},
+        {"1234567.89", "1234567.89 2469135.78", true},
+        {"lots", "lots lots", true},
+        {"10", "10 20", false},
+    };
+    for (const auto& [amount, stakes, sideShow] : cases) {
+        Json changes{{"table_amount", amount}};
+        if (!sideShow)
+            changes["game_users"] = ParseJson(R"([{"user_id": "7", "packed": "0"},
+            {"user_id": "8", "packed": "1"}, {"user_id": "9", "packed": "0"}])");
+        Status(ToText(changes));
+        EXPECT_EQ(table.stake() + " " + table.doubledStake(), stakes);
+        EXPECT_EQ(table.offersSideShow(), sideShow) << amount;
+    }
+    EXPECT_TRUE(Seat(1).packed());
+    EXPECT_FALSE(Seat(1).waiting());
+}
+
 TEST_F(TeenPatti, SeatsThePlayerFirstAndStakesOnceATurn) {
     Status();
     EXPECT_EQ(Seat(1).name() + Seat(2).name() + Seat(2).wallet(), "ABlots");
