@@ -72,7 +72,7 @@ void TeenPattiSocketManager::OnMoveAnswered(const QString& text) {
 }
 
 void TeenPattiSocketManager::GetTable() {
-    Send("get-table", TPTableData{Session(), "" + app.preferences.Get("Gettpboot")});
+    Send("get-table", TPTableData{Session(), app.preferences.Get("Gettpboot")});
 }
 
 void TeenPattiSocketManager::CALL_Leave_table() {
