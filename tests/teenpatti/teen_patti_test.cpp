@@ -189,6 +189,15 @@ TEST_F(TeenPatti, ACardWithoutARankStopsOnlyItsOwnReveal) {
     EXPECT_EQ(Seat(0).faces(), (QStringList{"rp2", "rp3", "rp4"}));
 }
 
+TEST_F(TeenPatti, GoesHomeOnceAGameRunsWithoutThePlayer) {
+    Status(R"({"game_log": [], "table_users": [{"user_id": "8"}]})");
+    Pass(1s);
+    EXPECT_NE(app.stage.current(), scene::kHomePage);
+    Status(R"({"table_users": [{"user_id": "8"}]})");
+    Pass(1s);
+    EXPECT_EQ(app.stage.current(), scene::kHomePage);
+}
+
 TEST_F(TeenPatti, SitsOutAGameThatItIsNotDealtInto) {
     Status(
         R"({"chaal": "8", "game_users": [{"user_id": "8", "packed": "0"}, {"user_id": "9", "packed": "0"}]})");
