@@ -11,6 +11,8 @@ Item {
     property string packedText
     property alias ringColor: dial.ringColor
     property bool dialOnRight: false
+    // A table may keep it quiet while everyone waits for the next game alike.
+    property bool waitingShown: view.place.occupied && view.place.waiting
 
     width: 112
     height: 112
@@ -24,6 +26,6 @@ Item {
         detailColor: view.place.packed ? Theme.alert : Theme.gold
         dimmed: view.place.packed
     }
-    TableTag { anchors.horizontalCenter: parent.horizontalCenter; y: 114; visible: view.place.occupied && view.place.waiting; text: "Waiting" }
+    TableTag { anchors.horizontalCenter: parent.horizontalCenter; y: 114; visible: view.waitingShown; text: "Waiting" }
     TurnDial { id: dial; x: view.dialOnRight ? 98 : -34; y: 10; width: 48; visible: view.place.timerShown && view.seconds !== 0; seconds: view.seconds }
 }

@@ -27,7 +27,7 @@ Lazy {
             y: 22
             image: side.seat.picture
 
-            Rectangle { anchors { fill: parent; margins: 3 } visible: side.lead < 0; radius: width / 2; color: "#900A0620" }
+            Rectangle { anchors { fill: parent; margins: 3 } visible: side.lead < 0; radius: width / 2; color: "#A80A0620" }
         }
         Label { x: 122; y: 22; width: 290; height: 72; text: side.seat.name; size: Theme.walletSize; heavy: true; color: side.lead > 0 ? Theme.gold : side.lead < 0 ? Theme.faint : Theme.text }
         ThreeCards { x: 220; y: 176; seat: side.seat; dealt: 3; grey: side.lead < 0 }

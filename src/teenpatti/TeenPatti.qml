@@ -84,6 +84,7 @@ TableScene {
                 ringColor: scene.timeColor
                 packedText: `₹${chair.place.wallet}`
                 dialOnRight: chair.index > 2
+                waitingShown: chair.place.occupied && chair.place.waiting && !waitingPanel.visible
             }
             SeatCards {
                 x: scene.hands[chair.index][0]

@@ -33,7 +33,7 @@ Item {
             Behavior on arrival { NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
             Behavior on turn { NumberAnimation { duration: 260 } }
 
-            Rectangle { anchors.fill: parent; visible: fan.grey; radius: 10; color: "#800A0620" }
+            Rectangle { anchors.fill: parent; visible: fan.grey; radius: 10; color: "#A80A0620" }
         }
     }
 }

@@ -72,7 +72,7 @@ void TeenPattiSocketManager::OnMoveAnswered(const QString& text) {
 }
 
 void TeenPattiSocketManager::GetTable() {
-    Send("get-table", TPTableData{Session(), "" + app.preferences.Get("Gettpboot")});
+    Send("get-table", TPTableData{Session(), app.preferences.Get("Gettpboot")});
 }
 
 void TeenPattiSocketManager::CALL_Leave_table() {
@@ -121,10 +121,12 @@ Routine TeenPattiSocketManager::Poll() {
     ShowInfo(status_, "Teen Patti");
     limits = {"1. Boot Value - " + detail.boot_value, "2. Pot Value - " + detail.pot_limit,
               "3. Max Blind - " + detail.maximum_blind};
+    // Who sits at the table is shown before the first game too; only a game gives them badges.
+    const bool seated = showTableUsers(status_.table_users);
     if (status_.game_log.empty()) co_return;
 
     gameId = status_.active_game_id;
-    if (!showTableUsers(status_.table_users)) co_return GoHome();
+    if (!seated) co_return GoHome();
     // A game that has been shown to its end has nothing more to say, and the next waits for that show.
     if (gameover() && result_.Running()) co_return;
     if (status_.game_status == kOver && endedGame_ == gameId) co_return;

@@ -19,11 +19,12 @@ class TeenPatti : public WorldTest {
 protected:
     TeenPatti() {
         SignIn();
+        app.preferences.Set("Gettpboot", "10.00");
         sockets.Accept();
     }
 
     // A running game of three on the player's turn, with these members changed.
-    void Status(const char* changes = "{}") {
+    static QByteArray StatusWith(const QByteArray& changes) {
         Json status =
             ParseJson(R"({"active_game_id": "41", "game_status": 1, "chaal": "7", "table_amount": "2.50",
             "game_log": [{"user_id": "0"}],
@@ -32,14 +33,82 @@ protected:
             "game_users": [{"user_id": "7", "packed": "0", "seen": "0"}, {"user_id": "8", "packed": "0"},
                            {"user_id": "9", "packed": "0"}]})");
         status.update(ParseJson(changes));
+        return ToText(status);
+    }
+    void Status(const QByteArray& changes = "{}") {
         sockets.Push("trigger", "call_status");
-        http.Waiting("/api/game/status").Reply(ToText(status));
+        http.Waiting("/api/game/status").Reply(StatusWith(changes));
     }
 
     TeenPattiSeat& Seat(int number) { return static_cast<TeenPattiSeat&>(*table.seats[number].place); }
 
     TeenPattiSocketManager table{app};
 };
+
+TEST_F(TeenPatti, TakesItsSeatAndAsksForTheFirstGameAfterAPause) {
+    EXPECT_EQ(sockets.TextsOf("get-table"),
+              QStringList{R"({"user_id":"7","token":"session-token","boot_value":"10.00"})"});
+    sockets.Push("get-table", R"({"code": 200, "table_data": [{"table_id": "12"}, {"table_id": "13"}]})");
+    EXPECT_EQ(table.tableIdText(), "Table ID: 12");
+    Pass(6.9s);
+    EXPECT_TRUE(table.waiting());
+    EXPECT_TRUE(sockets.TextsOf("start-game").isEmpty());
+    Pass(0.2s);
+    EXPECT_FALSE(table.waiting());
+    EXPECT_EQ(sockets.TextsOf("start-game"), QStringList{R"({"user_id":"7","token":"session-token"})"});
+    sockets.Push("start-game", R"({"code": 406, "message": "Required Minimum 10 Coins to Play"})");
+    EXPECT_EQ(LastToast(), "Required Minimum 10 Coins to Play");
+
+    sockets.Push("trigger", "41");
+    http.Waiting("/api/game/status").Reply(R"({"active_game_id": "40", "game_log": []})");
+    sockets.Push("trigger", "call_status");
+    const auto& asked = http.Waiting("/api/game/status");
+    EXPECT_EQ(asked.Field("table_id") + " " + asked.Field("game_id"), "12 41");
+}
+
+TEST_F(TeenPatti, LeavesATableThatRefusesTheSeat) {
+    for (const char* key : {"create", "join", "table_id"}) app.preferences.Set(key, "1");
+    sockets.Push("get-table", R"({"code": 406, "message": "Required Minimum 200 Coins to Play",
+                                  "table_data": [{"table_id": "12"}]})");
+    EXPECT_EQ(LastToast(), "Required Minimum 200 Coins to Play");
+    EXPECT_EQ(table.tableId(), "");
+    Pass(1.4s);
+    EXPECT_TRUE(sockets.TextsOf("leave-table").isEmpty());
+    Pass(0.2s);
+    EXPECT_EQ(sockets.TextsOf("leave-table").size(), 1);
+    for (const char* key : {"create", "join", "table_id"}) EXPECT_FALSE(app.preferences.Has(key)) << key;
+    sockets.Push("leave-table", R"({"code": 200})");
+    Pass(1s);
+    EXPECT_EQ(app.stage.current(), scene::kHomePage);
+    EXPECT_TRUE(sockets.TextsOf("start-game").isEmpty());
+}
+
+TEST_F(TeenPatti, SeatsEveryoneBeforeTheFirstGameAndBadgesThemOnlyInIt) {
+    Status(R"({"game_status": 0, "game_log": [], "game_users": [], "table_amount": "", "chaal": ""})");
+    EXPECT_EQ(table.info(), "#41     Teen Patti    ");
+    EXPECT_EQ(Seat(1).name() + Seat(2).name(), "AB");
+    EXPECT_TRUE(Seat(1).occupied());
+    EXPECT_FALSE(Seat(3).occupied());
+    EXPECT_EQ(table.stake(), "");
+
+    const std::tuple<const char*, const char*, bool> cases[]{
+        {"2.50", "2.5 5", true},
+        {"1234567.89", "1234567.89 2469135.78", true},
+        {"lots", "lots lots", true},
+        {"10", "10 20", false},
+    };
+    for (const auto& [amount, stakes, sideShow] : cases) {
+        Json changes{{"table_amount", amount}};
+        if (!sideShow)
+            changes["game_users"] = ParseJson(R"([{"user_id": "7", "packed": "0"},
+            {"user_id": "8", "packed": "1"}, {"user_id": "9", "packed": "0"}])");
+        Status(ToText(changes));
+        EXPECT_EQ(table.stake() + " " + table.doubledStake(), stakes);
+        EXPECT_EQ(table.offersSideShow(), sideShow) << amount;
+    }
+    EXPECT_TRUE(Seat(1).packed());
+    EXPECT_FALSE(Seat(1).waiting());
+}
 
 TEST_F(TeenPatti, SeatsThePlayerFirstAndStakesOnceATurn) {
     Status();
@@ -80,6 +149,53 @@ TEST_F(TeenPatti, AsksThePlayerOnceAndShowsOnlyTheirOwnSideShow) {
                "slide_show_to_cards": [{"user_id": "7", "card1": "RP4"}]})");
     EXPECT_EQ(Seat(1).faces()[0], "rp3");
     EXPECT_TRUE(Seat(0).seen());
+}
+
+TEST_F(TeenPatti, DealsOnceAGameAndThrowsACoinForEachNewMove) {
+    Status();
+    Pass(1.2s);
+    Status();
+    Pass(1.2s);
+    // A boot coin from each of the three players, once.
+    EXPECT_EQ(table.coins.count(), 3);
+    EXPECT_EQ(Seat(2).dealt(), 3);
+
+    // Who moves, how, and the seat and badge that show it; no badge: the same player again, and no coin.
+    const std::tuple<const char*, const char*, const char*, int, const char*> moves[]{
+        {"8", "1", "1", 1, "Chaal 2x"}, {"8", "0", "0", 1, ""},     {"9", "1", "0", 2, "Blind 2x"},
+        {"7", "0", "1", 0, "Chaal"},    {"8", "", "1", 1, "Blind"}, {"9", "0", "0", 2, "Blind"},
+    };
+    for (int coins = 3; const auto& [who, plus, seen, seat, badge] : moves) {
+        const Json action{{"user_id", who}, {"plus", plus}, {"seen", seen}, {"amount", "20.00"}};
+        Status(ToText(Json{{"game_log", Json::array({action})}}));
+        if (*badge) ++coins;
+        EXPECT_EQ(table.coins.count(), coins) << who << plus << seen;
+        EXPECT_EQ(Seat(seat).move(), badge);
+        Pass(2.1s);
+    }
+    EXPECT_EQ(table.coins[3].amount + " " + QString::number(table.coins[3].fromSeat), "20 1");
+}
+
+TEST_F(TeenPatti, ACardWithoutARankStopsOnlyItsOwnReveal) {
+    Status(R"({"cards": [{"card1": "RP2", "card2": "RP3", "card3": "XX"}]})");
+    Pass(2s);
+    EXPECT_EQ(table.typetext(), "");
+    EXPECT_EQ(Seat(0).faces(), QStringList(3, ""));
+    EXPECT_TRUE(Seat(0).timerShown());
+
+    Status(R"({"cards": [{"card1": "RP2", "card2": "RP3", "card3": "RP4"}]})");
+    Pass(1s);
+    EXPECT_EQ(table.typetext(), "PURE SEQUENCE");
+    EXPECT_EQ(Seat(0).faces(), (QStringList{"rp2", "rp3", "rp4"}));
+}
+
+TEST_F(TeenPatti, GoesHomeOnceAGameRunsWithoutThePlayer) {
+    Status(R"({"game_log": [], "table_users": [{"user_id": "8"}]})");
+    Pass(1s);
+    EXPECT_NE(app.stage.current(), scene::kHomePage);
+    Status(R"({"table_users": [{"user_id": "8"}]})");
+    Pass(1s);
+    EXPECT_EQ(app.stage.current(), scene::kHomePage);
 }
 
 TEST_F(TeenPatti, SitsOutAGameThatItIsNotDealtInto) {
@@ -138,6 +254,63 @@ TEST_F(TeenPatti, EndsAGameOnceFromTheFirstStatusWithAWinner) {
     Pass(2s);
     EXPECT_EQ(Seat(0).dealt(), 3);
     EXPECT_TRUE(Seat(0).timerShown());
+}
+
+TEST_F(TeenPatti, ShowsTheGameThatEndedWhileTheNextBegins) {
+    Status();
+    Pass(1.2s);
+    Status(R"({"game_status": 2, "winner_user_id": "9", "game_users": [
+        {"user_id": "7", "packed": "0", "card1": "RPK", "card2": "BLK", "card3": "RS4", "name": "Me"},
+        {"user_id": "8", "packed": "1"},
+        {"user_id": "9", "packed": "0", "card1": "RPA", "card2": "BPA", "card3": "RSA", "name": "B"}]})");
+    Pass(1s);
+    Status(R"({"active_game_id": "42", "game_users": [{"user_id": "8", "packed": "0"}]})");
+    Pass(2s);
+    ASSERT_TRUE(table.faceOff());
+    EXPECT_EQ(table.faceOffLead(), -1);
+    EXPECT_EQ(table.mySide.faces(), (QStringList{"rpk", "blk", "rs4"}));
+    EXPECT_EQ(table.otherSide.name(), "B");
+
+    Pass(2.3s);
+    EXPECT_FALSE(table.faceOff());
+    EXPECT_EQ(Seat(2).faces(), (QStringList{"rpa", "bpa", "rsa"}));
+    EXPECT_TRUE(Seat(2).winner());
+    EXPECT_EQ(Seat(1).faces(), QStringList(3, ""));
+
+    // The game that began meanwhile is fetched once the table is cleared.
+    Pass(5.5s);
+    http.Waiting("/api/game/status").Reply(StatusWith(R"({"active_game_id": "42"})"));
+    Pass(1.5s);
+    EXPECT_FALSE(Seat(2).winner());
+    EXPECT_EQ(Seat(2).faces(), QStringList(3, ""));
+    EXPECT_EQ(Seat(2).dealt(), 3);
+    EXPECT_EQ(table.countdown(), 0);
+}
+
+TEST_F(TeenPatti, CountsDownFiveSecondsAfterAGameThatAllButOneLeft) {
+    Status();
+    Pass(1.2s);
+    Status(R"({"game_status": 2, "winner_user_id": "9", "game_users": [
+        {"user_id": "7", "packed": "1", "card1": "RPK", "card2": "BLK", "card3": "RS4"},
+        {"user_id": "8", "packed": "1"}, {"user_id": "9", "packed": "0"}]})");
+    Pass(2.4s);
+    EXPECT_FALSE(table.faceOff());
+    EXPECT_EQ(Seat(0).faces()[0], "");
+    Pass(0.5s);
+    EXPECT_EQ(Seat(0).faces(), (QStringList{"rpk", "blk", "rs4"}));
+    EXPECT_TRUE(Seat(2).winner());
+
+    for (int frame = 0; frame < 500 && table.countdown() != 5; ++frame) Pass(20ms);
+    ASSERT_EQ(table.countdown(), 5);
+    EXPECT_EQ(table.pot(), "0.0");
+    EXPECT_EQ(Seat(0).faces(), QStringList(3, ""));
+    EXPECT_FALSE(Seat(0).packed() || Seat(2).winner());
+    EXPECT_EQ(table.coins.count(), 0);
+    Pass(4.9s);
+    EXPECT_EQ(table.countdown(), 1);
+    EXPECT_TRUE(sockets.TextsOf("start-game").isEmpty());
+    Pass(0.2s);
+    EXPECT_EQ(sockets.TextsOf("start-game").size(), 1);
 }
 
 TEST(TeenPattiTables, LeadToTheTableOfTheChosenBoot) {
