@@ -8,6 +8,8 @@ Item {
     id: cloth
 
     required property RouletteClient table
+    // The names of the spaces that carry chips.
+    property var covered: []
     property var pressedNumbers: []
 
     readonly property var litNames: table.lit
@@ -30,6 +32,8 @@ Item {
             required property string colour
             readonly property bool straight: winningNumbers.length === 1
             readonly property bool lit: cloth.litNames.includes(name)
+            // A chip lies in the lower half of a cell that is neither wide nor tall, and its label moves up.
+            readonly property bool lifted: cloth.covered.includes(name) && width <= 2 * height && height <= 2 * width
 
             objectName: `space-${name.replace(" ", "")}`
             x: area.x
@@ -64,7 +68,18 @@ Item {
                     }
                     NinePatch { objectName: "lit"; anchors.fill: parent; visible: space.lit; art: "ui/highlight"; corner: 24; margin: 20 }
                     // A wide cell keeps its right end, 48 across, for the chips.
-                    Label { anchors { centerIn: parent; horizontalCenterOffset: space.width > 2 * space.height ? Math.min(0, space.width / 2 - 52 - width / 2) : 0 } text: space.label; size: space.straight ? 30 : 22; heavy: true; color: space.lit ? Theme.ink : Theme.text }
+                    Label {
+                        anchors {
+                            centerIn: parent
+                            horizontalCenterOffset: space.width > 2 * space.height ? Math.min(0, space.width / 2 - 52 - width / 2) : 0
+                            verticalCenterOffset: space.lifted ? 17 - space.height / 2 : 0
+                        }
+                        text: space.label
+                        size: (space.straight ? 30 : 22) - (space.lifted ? 6 : 0)
+                        heavy: true
+                        color: space.lit ? Theme.ink : Theme.text
+                        Behavior on anchors.verticalCenterOffset { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+                    }
                 }
             }
         }
