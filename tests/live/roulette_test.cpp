@@ -47,6 +47,14 @@ TEST(RouletteSpaces, HaveTheServersCodesAndLieWhereTheirNumbersMeet) {
     }
 }
 
+TEST(RouletteSpaces, AFingerTakesTheLineBeforeTheCellsUnderIt) {
+    for (const BetSpace& space : BetSpaces()) {
+        EXPECT_EQ(SpaceAt(space.area.center()), &space) << space.name.toStdString();
+    }
+    EXPECT_EQ(SpaceAt(SpaceNamed("high17")->area.topRight() + QPointF(-1, 1)), SpaceNamed("17to21"));
+    EXPECT_EQ(SpaceAt({-5, 100}), nullptr);
+}
+
 // The label sits in the middle of its cell, or moves up from a chip in the lower half.
 TEST(RouletteSpaces, AChipOnACellLeavesItsLabelInSight) {
     for (const BetSpace& cell : BetSpaces()) {

@@ -44,6 +44,9 @@ const std::vector<BetSpace>& BetSpaces();
 // Null for a name or a code that is no space's.
 const BetSpace* SpaceNamed(const QString& name);
 const BetSpace* SpaceWithCode(const QString& code);
+// What a finger at this point of the cloth bets on: a line before the cells that it lies on. Null off the
+// spaces.
+const BetSpace* SpaceAt(QPointF point);
 
 QString StraightName(int pocket);
 
