@@ -154,6 +154,7 @@ TEST_F(Roulette, TheClothShowsWhatTheServerHolds) {
     table.ClickedSpace("red");
     Pass(5s);
     http.Waiting("place_bet").Reply(R"({"code": 500, "message": "No", "wallet": "1"})");
+    EXPECT_EQ(LastToast(), "No");
     EXPECT_EQ(On("red"), 10);
     EXPECT_EQ(app.player.wallet(), "1000.00");
 
