@@ -47,6 +47,26 @@ TEST(RouletteSpaces, HaveTheServersCodesAndLieWhereTheirNumbersMeet) {
     }
 }
 
+TEST(RouletteSpaces, AFingerTakesTheLineBeforeTheCellsUnderIt) {
+    for (const BetSpace& space : BetSpaces()) {
+        EXPECT_EQ(SpaceAt(space.area.center()), &space) << space.name.toStdString();
+    }
+    EXPECT_EQ(SpaceAt(SpaceNamed("high17")->area.topRight() + QPointF(-1, 1)), SpaceNamed("17to21"));
+    EXPECT_EQ(SpaceAt({-5, 100}), nullptr);
+}
+
+// The label sits in the middle of its cell, or moves up from a chip in the lower half.
+TEST(RouletteSpaces, AChipOnACellLeavesItsLabelInSight) {
+    for (const BetSpace& cell : BetSpaces()) {
+        if (!cell.IsCell()) continue;
+        const QPointF chip = cell.ChipPlace();
+        EXPECT_TRUE(cell.area.contains(chip)) << cell.name.toStdString();
+        EXPECT_GE(chip.y() - cell.area.top(), BetSpace::kChipRoom / 2) << cell.name.toStdString();
+        EXPECT_GE(QLineF(chip, cell.area.center()).length(), BetSpace::kChipRoom / 4)
+            << cell.name.toStdString();
+    }
+}
+
 class Roulette : public LiveTableTest<RouletteManager> {
 protected:
     Roulette() : LiveTableTest("roulette") {}
@@ -134,6 +154,7 @@ TEST_F(Roulette, TheClothShowsWhatTheServerHolds) {
     table.ClickedSpace("red");
     Pass(5s);
     http.Waiting("place_bet").Reply(R"({"code": 500, "message": "No", "wallet": "1"})");
+    EXPECT_EQ(LastToast(), "No");
     EXPECT_EQ(On("red"), 10);
     EXPECT_EQ(app.player.wallet(), "1000.00");
 
@@ -153,6 +174,76 @@ TEST_F(Roulette, TheClothShowsWhatTheServerHolds) {
         .Reply(R"({"amount": 32, "bet": [{"bet": "-1", "amount": "25"}, {"bet": "999", "amount": "7"}]})");
     EXPECT_EQ(On("high00"), 25);
     EXPECT_EQ(table.total_bet(), 82);
+}
+
+TEST_F(Roulette, ARepliedChipCountsWithItsOwnStakeAndRound) {
+    OpenRound("41");
+    Pick(10);
+    table.ClickedSpace("red");
+    Pick(50);
+    http.Waiting("place_bet").Reply();
+    EXPECT_EQ(table.total_bet(), 10);
+    EXPECT_EQ(table.floatingTexts[0].words, "-10");
+    EXPECT_EQ(On("red"), 10);
+
+    table.ClickedSpace("odd");
+    table.Place_Previous_Bet();
+    CloseRound("41", "2");
+    Pass(17.1s);
+    http.Waiting("get_result").Reply(R"({"code": 101})");
+    OpenRound("42");
+    http.Waiting("place_bet").Reply();
+    http.Waiting("repeat_bet").Reply(R"({"amount": 5, "bet": [{"bet": "44", "amount": "5"}]})");
+    EXPECT_EQ(table.total_bet(), 0) << "the replies are the last round's";
+    EXPECT_EQ(table.pool.stacks.count(), 0);
+
+    Bet("red");
+    table.Cancel_Bet();
+    http.Waiting("cancel_bet").Reply();
+    EXPECT_EQ(table.pool.covered(), QStringList());
+    Bet("red");
+    EXPECT_EQ(table.pool.covered(), QStringList{"red"}) << "a cancelled space takes a chip again";
+}
+
+TEST_F(Roulette, AClosedRoundClosesTheBettingAgainButEndsOnce) {
+    OpenRound("41");
+    Timer("14");
+    EXPECT_EQ(sound.effects.count("place-bet.mp3"), 1);
+    CloseRound("41", "5");
+    Pass(17.1s);
+    EXPECT_EQ(http.Count("get_result"), 1);
+
+    Timer("9");
+    EXPECT_TRUE(table.gamestart());
+    CloseRound("41", "5");
+    EXPECT_FALSE(table.gamestart());
+    table.ClickedSpace("red");
+    Pass(17.1s);
+    EXPECT_EQ(http.Count("get_result"), 1);
+    EXPECT_EQ(http.Count("place_bet"), 0);
+    EXPECT_EQ(table.results.count(), 1);
+
+    OpenRound("42");
+    EXPECT_TRUE(table.gamestart());
+    EXPECT_EQ(sound.effects.count("place-bet.mp3"), 3);
+}
+
+TEST_F(Roulette, AWinOnALosingCodeShowsThePopupAndTheOverlayLeavesForTheLobby) {
+    OpenRound("41");
+    Bet("red");
+    CloseRound("41", "1");
+    Pass(16.1s);
+    http.Waiting("get_result").Reply(R"({"code": 103, "win_amount": 50})");
+    EXPECT_TRUE(table.winPopup());
+    EXPECT_EQ(table.winresulttext(), "50");
+    Pass(4.1s);
+    EXPECT_FALSE(table.winPopup());
+
+    sockets.Cut();
+    EXPECT_TRUE(table.disconnected());
+    table.Disconnect();
+    Pass(2s);
+    EXPECT_EQ(app.stage.current(), scene::kHomePage);
 }
 
 TEST_F(Roulette, ARoundWithoutAPocketIsNotSettledAndTheNextWorks) {

@@ -3,24 +3,40 @@ import QtQuick
 import Vantorell.Roulette
 import Vantorell.Ui
 
-// Every bet space, named "space-<name>" without blanks. A pressed one shows the numbers that it covers.
+// Every bet space, named "space-<name>" without blanks. A pressed one shows the numbers that it covers, and a
+// press can slide onto a neighbouring space before it lets go, so that the narrow splits and corners are easy
+// to hit.
 Item {
     id: cloth
 
     required property RouletteClient table
+    // The names of the spaces that carry chips.
+    property var covered: []
+    property string pressedName
     property var pressedNumbers: []
 
     readonly property var litNames: table.lit
     readonly property var fills: ({ red: ["#D8364E", "#8E1230"], black: ["#353049", "#14111F"], green: ["#17946B", "#075C42"] })
 
+    function press(at: point): void {
+        pressedName = table.SpaceAt(at)
+    }
+    function release(): void {
+        const name = pressedName
+        pressedName = ""
+        if (name !== "")
+            table.ClickedSpace(name)
+    }
+
     width: 1108
     height: 328
+    onPressedNameChanged: if (pressedName === "") pressedNumbers = []
 
     Rectangle { anchors { fill: parent; margins: -5 } radius: 14; color: "#70030A14"; border { width: 2; color: Theme.deepGold } }
     Repeater {
         model: cloth.table.spaces
 
-        Tappable {
+        Item {
             id: space
 
             required property string name
@@ -29,16 +45,29 @@ Item {
             required property string label
             required property string colour
             readonly property bool straight: winningNumbers.length === 1
+            readonly property bool pressed: cloth.pressedName === name
             readonly property bool lit: cloth.litNames.includes(name)
+            // A chip lies in the lower half of a cell that is neither wide nor tall, and its label moves up.
+            readonly property bool lifted: cloth.covered.includes(name) && width <= 2 * height && height <= 2 * width
 
             objectName: `space-${name.replace(" ", "")}`
             x: area.x
             y: area.y
             width: area.width
             height: area.height
-            onTapped: cloth.table.ClickedSpace(name)
-            onPressedChanged: cloth.pressedNumbers = pressed ? Array.from(winningNumbers) : []
+            onPressedChanged: if (pressed) cloth.pressedNumbers = Array.from(winningNumbers)
 
+            MouseArea {
+                id: finger
+
+                anchors.fill: parent
+                preventStealing: true
+                cursorShape: Qt.PointingHandCursor
+                onPressed: mouse => cloth.press(finger.mapToItem(cloth, mouse.x, mouse.y))
+                onPositionChanged: mouse => cloth.press(finger.mapToItem(cloth, mouse.x, mouse.y))
+                onReleased: cloth.release()
+                onCanceled: cloth.pressedName = ""
+            }
             Lazy {
                 anchors { fill: parent; margins: 1.5 }
                 active: space.label !== ""
@@ -64,7 +93,18 @@ Item {
                     }
                     NinePatch { objectName: "lit"; anchors.fill: parent; visible: space.lit; art: "ui/highlight"; corner: 24; margin: 20 }
                     // A wide cell keeps its right end, 48 across, for the chips.
-                    Label { anchors { centerIn: parent; horizontalCenterOffset: space.width > 2 * space.height ? Math.min(0, space.width / 2 - 52 - width / 2) : 0 } text: space.label; size: space.straight ? 30 : 22; heavy: true; color: space.lit ? Theme.ink : Theme.text }
+                    Label {
+                        anchors {
+                            centerIn: parent
+                            horizontalCenterOffset: space.width > 2 * space.height ? Math.min(0, space.width / 2 - 52 - width / 2) : 0
+                            verticalCenterOffset: space.lifted ? 17 - space.height / 2 : 0
+                        }
+                        text: space.label
+                        size: (space.straight ? 30 : 22) - (space.lifted ? 6 : 0)
+                        heavy: true
+                        color: space.lit ? Theme.ink : Theme.text
+                        Behavior on anchors.verticalCenterOffset { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+                    }
                 }
             }
         }

@@ -23,6 +23,7 @@ Item {
     property alias overlay: upper.data
     property alias popups: topmost.data
     property alias springyChips: railView.springy
+    property alias covered: cloth.covered
     default property alias chips: onCloth.data
 
     signal leave
@@ -40,6 +41,8 @@ Item {
 
         Picture { art: scene.background }
         Cloth {
+            id: cloth
+
             x: 76
             y: 272 + 130 * (scene.zoom - 1) * scene.wheel.closeUp
             opacity: scene.zoom > 1 ? felt.opacity : 1

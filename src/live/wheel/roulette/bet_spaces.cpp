@@ -1,6 +1,7 @@
 #include "live/wheel/roulette/bet_spaces.h"
 
 #include <functional>
+#include <ranges>
 
 namespace roulette {
 
@@ -139,6 +140,13 @@ const BetSpace* SpaceNamed(const QString& name) {
 
 const BetSpace* SpaceWithCode(const QString& code) {
     return Find([&](const BetSpace& space) { return QString::number(space.code) == code; });
+}
+
+const BetSpace* SpaceAt(QPointF point) {
+    const auto topmostFirst = BetSpaces() | std::views::reverse;
+    const auto found =
+        std::ranges::find_if(topmostFirst, [&](const BetSpace& space) { return space.area.contains(point); });
+    return found == topmostFirst.end() ? nullptr : &*found;
 }
 
 QString StraightName(int pocket) {

@@ -24,6 +24,11 @@ RouletteClient::RouletteClient(Services& services) : Controller(services) {
     spaces.Assign(BetSpaces());
 }
 
+QString RouletteClient::SpaceAt(QPointF point) const {
+    const BetSpace* space = roulette::SpaceAt(point);
+    return space ? space->name : QString();
+}
+
 void RouletteClient::Disconnect() {
     channel.socket.Close();
     StopAllRoutines();

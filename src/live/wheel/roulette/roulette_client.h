@@ -40,6 +40,8 @@ public:
     explicit RouletteClient(Services& services);
 
     Q_INVOKABLE virtual void ClickedSpace(const QString& name) = 0;
+    // The name of the space under a point of the cloth; none off the spaces.
+    Q_INVOKABLE QString SpaceAt(QPointF point) const;
     Q_INVOKABLE void Disconnect();
 
 protected:

@@ -13,6 +13,7 @@ RouletteScene {
     wheel: controller.wheel
     rail: controller.rail
     wallet: controller.wallet
+    covered: controller.covered
     title: "Classic Roulette"
     background: "roulette/flat-table"
     onLeave: controller.Disconnect()

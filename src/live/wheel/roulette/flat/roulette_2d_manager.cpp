@@ -26,6 +26,12 @@ QStringList WinningCells(int pocket) {
 Roulette2DManager::Roulette2DManager(Services& services) : RouletteClient(services) {
     ShowWallet();
     connect(&app.player, &Player::storedWalletChanged, this, &Roulette2DManager::ShowWallet);
+    connect(&instantiated_coins, &RowModel::countChanged, this, [this] {
+        QStringList names;
+        for (const ThrownCoin& coin : instantiated_coins()) names << coin.name;
+        names.removeDuplicates();
+        covered = names;
+    });
     channel.Open({
         .timer = [this](const QString& text) { Onroulette_TimerResponse(text); },
         .status = [this](const QString& text) { OnrouletteStatus_statusResponse(text); },

@@ -26,6 +26,7 @@ class Roulette2DManager : public RouletteClient {
     PIECE(RotateRoulette, wheel, app.clock)
     ROWS(roulette::ThrownCoin, instantiated_coins)
     PROPERTY(QString, wallet)
+    PROPERTY(QStringList, covered)  // The names of the spaces that carry a coin.
 
 public:
     explicit Roulette2DManager(Services& services);

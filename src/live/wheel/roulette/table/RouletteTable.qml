@@ -18,6 +18,7 @@ RouletteScene {
     zoom: 1.55
     tilt: 15
     springyChips: true
+    covered: controller.pool.covered
     onLeave: controller.exitPanel.StartAnimation()
 
     buttons: [

@@ -85,11 +85,14 @@ double BetPool::Sum(const std::function<bool(const Stake&)>& counts) const {
 // A stack has the face of its first stake.
 void BetPool::Restack() {
     std::vector<ChipStack> rows;
+    QStringList names;
     for (const Stake& stake : stakes_) {
         const BetSpace& space = *stake.space;
-        if (std::ranges::count(rows, space.name, &ChipStack::name) > 0) continue;
+        if (names.contains(space.name)) continue;
+        names << space.name;
         rows.push_back({space.name, space.ChipPlace(), stake.face, TotalOn(space)});
     }
     stacks.Assign(std::move(rows));
+    covered = names;
     totalBet = Sum([](const Stake&) { return true; });
 }

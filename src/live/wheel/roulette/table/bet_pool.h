@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <array>
 
 #include "engine/actor.h"
@@ -30,6 +31,7 @@ class BetPool : public Actor {
     ROWS(roulette::ChipStack, winners)
     PROPERTY(double, collected)  // The winners' way to the player, from 0 to 1.
     PROPERTY(double, totalBet)
+    PROPERTY(QStringList, covered)  // The names of the spaces that carry a stack.
 
 public:
     using Actor::Actor;
