@@ -4,7 +4,7 @@
 
 AudioManager::AudioManager(SoundOutput& output, const Configuration& configuration, Preferences& preferences,
                            QDir folder)
-    : output_(output), preferences_(preferences), folder_(std::move(folder)) {
+    : output_(output), preferences_(preferences), folder_(folder) {
     const auto onIfMissing = [&](const char* key) {
         return std::pair<QString, QString>(key, preferences.Has(key) ? preferences.Get(key) : "on");
     };

@@ -56,7 +56,7 @@ void Tour::Play(const QString& line) {
         {"drag", [&] { Drag(name, text); }},
         {"touch-drag", [&] { Drag(name, text, true); }},
         {"key", [&] { QTest::keySequence(&window_, QKeySequence(name)); }},
-        {"expect", [&] { Expect(name, [&] { return text; }); }},
+        {"expect", [&] { Expect(name, [&]() -> const QString& { return text; }); }},
         {"expect-opened",
          [&] { Await("the link", [&] { return !platform_.opened.filter(rest).isEmpty(); }); }},
         {"shot", [&] { Shoot(name, text.split(' ', Qt::SkipEmptyParts)); }},

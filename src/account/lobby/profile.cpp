@@ -67,6 +67,7 @@ Routine Profile::PostUserSetting(newLogInOutputs profile) {
 
 Routine Profile::DownloadAvatars(std::vector<QString> files) {
     std::vector<QImage> pictures;
+    pictures.reserve(files.size());
     for (const QString& file : files) {
         pictures.push_back(co_await app.images.GetSprite(routes::ProfileImage, file));
     }

@@ -37,6 +37,7 @@ SlotGroupBehavior::SlotGroupBehavior(Clock& clock, const ReelSettings& settings,
 
 std::vector<int> SlotGroupBehavior::SymbolsOnShow() {
     std::vector<int> symbols;
+    symbols.reserve(windowSize_);
     for (int row = 0; row < windowSize_; ++row) symbols.push_back(GetSymbol(row).symbol());
     return symbols;
 }

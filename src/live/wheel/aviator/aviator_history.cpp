@@ -26,6 +26,7 @@ Routine AviatorHistory::LoadBets(Route route, Rows<aviator::AviatorAllHistoryRow
         co_await app.api.Post<AvaitorGameHistoryDataList>(route, app.configuration.SessionFields());
 
     std::vector<aviator::AviatorAllHistoryRow> rows;
+    rows.reserve(reply.game_data.size());
     for (const AviatorgamehistorGameData& bet : reply.game_data) {
         rows.push_back({
             .name = bet.name,
