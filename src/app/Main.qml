@@ -37,8 +37,18 @@ Window {
         ToastView {
             objectName: "toast"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-            // Above a game's controls, but below the buttons of the forms.
-            anchors.bottomMargin: window.stage.current === "HomePage" || window.stage.current === "LoginRegister" ? 10 : 112
+            // Below the buttons of the forms, and above a game's controls: the crash game's stake panels stand taller.
+            anchors.bottomMargin: {
+                switch (window.stage.current) {
+                case "HomePage":
+                case "LoginRegister":
+                    return 10
+                case "Aviator":
+                    return 262
+                default:
+                    return 112
+                }
+            }
             toast: window.toast
         }
     }
