@@ -15,12 +15,16 @@ Window {
     title: "Vantorell"
     color: Theme.night
 
+    // An upright scene stands upright only in a window taller than wide; in a landscape window it lays itself out
+    // across the stage.
+    readonly property bool upright: stage.portrait && height > width
+
     // The room fills any window; scenes are laid out at one size and scaled into it.
     Picture {
         anchors.centerIn: parent
-        width: window.stage.portrait ? window.height : window.width
-        height: window.stage.portrait ? window.width : window.height
-        rotation: window.stage.portrait ? 90 : 0
+        width: window.upright ? window.height : window.width
+        height: window.upright ? window.width : window.height
+        rotation: window.upright ? 90 : 0
         fillMode: Image.PreserveAspectCrop
         // Decoded while the window comes up, whose own colour stands in for a frame or two.
         asynchronous: true
@@ -28,8 +32,8 @@ Window {
     }
     Item {
         anchors.centerIn: parent
-        width: window.stage.portrait ? 720 : 1280
-        height: window.stage.portrait ? 1280 : 720
+        width: window.upright ? 720 : 1280
+        height: window.upright ? 1280 : 720
         scale: Math.min(window.width / width, window.height / height)
 
         Item { objectName: "sceneHolder"; anchors.fill: parent }
@@ -37,8 +41,20 @@ Window {
         ToastView {
             objectName: "toast"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-            // Above a game's controls, but below the buttons of the forms.
-            anchors.bottomMargin: window.stage.current === "HomePage" || window.stage.current === "LoginRegister" ? 10 : 112
+            // Below the buttons of the forms and the colour rooms' result, and above a game's controls: the crash
+            // game's stake panels stand taller.
+            anchors.bottomMargin: {
+                switch (window.stage.current) {
+                case "HomePage":
+                case "LoginRegister":
+                case "ColorVerticle":
+                    return 10
+                case "Aviator":
+                    return 262
+                default:
+                    return 112
+                }
+            }
             toast: window.toast
         }
     }

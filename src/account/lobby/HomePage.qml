@@ -15,12 +15,18 @@ Item {
     signal history
     signal statement
 
+    // How far a window wider than the stage reaches past it on each side. The lobby spreads to its edges rather than
+    // stopping short in the room.
+    readonly property real overhang: Math.max(0, (Window.width * height / Math.max(1, Window.height) - width) / 2)
+
     anchors.fill: parent
 
-    LobbyHeader { lobby: scene.lobby; onAddCash: scene.addCash(); onWithdraw: scene.withdraw() }
-    CategoryRail { x: 20; y: 96; games: scene.lobby.games }
-    BannerStrip { x: 148; y: 96; width: scene.width - x; banners: scene.lobby.banner }
-    GameGrid { x: 148; y: 198; width: scene.width - x; height: 448; games: scene.lobby.games }
+    LobbyBar { y: 0; height: 84; topColor: Theme.night; bottomColor: "#1A1040"; ruleY: 83; overhang: scene.overhang }
+    LobbyBar { y: 650; height: 70; topColor: Theme.dusk; bottomColor: Theme.night; ruleY: -1; overhang: scene.overhang }
+    LobbyHeader { overhang: scene.overhang; lobby: scene.lobby; onAddCash: scene.addCash(); onWithdraw: scene.withdraw() }
+    CategoryRail { x: 20 - scene.overhang; y: 96; games: scene.lobby.games }
+    BannerStrip { x: 148 - scene.overhang; y: 96; width: scene.width - x + scene.overhang; banners: scene.lobby.banner }
+    GameGrid { x: 148 - scene.overhang; y: 198; width: scene.width - x + scene.overhang; height: 448; games: scene.lobby.games }
 
     Picture { y: 648; art: "lobby/footer" }
     Row {

@@ -6,6 +6,8 @@ Item {
     id: header
 
     required property Profile lobby
+    // The player keeps to the window's left edge and the buttons to its right, however wide it is.
+    required property real overhang
 
     signal addCash
     signal withdraw
@@ -13,7 +15,7 @@ Item {
     Picture { art: "lobby/header" }
     Tappable {
         objectName: "open-profile"
-        x: 20
+        x: 20 - header.overhang
         y: 10
         width: 224
         height: 64
@@ -62,7 +64,7 @@ Item {
         }
     }
     Row {
-        x: 774
+        x: 774 + header.overhang
         y: 10
         spacing: 8
 

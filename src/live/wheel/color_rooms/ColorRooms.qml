@@ -11,52 +11,79 @@ Item {
 
     anchors.fill: parent
 
-    SceneHeader {
-        title: "Color Prediction"
-        titleWidth: 480
-        subtitle: scene.controller.channel.socket.connected ? "Pick a colour, a number or a size" : "Connecting"
-        onLeave: scene.controller.Disconnect()
+    // Laid out upright, as on a phone held that way. In a landscape window the bets and the history stand side by
+    // side instead, each as tall as the window.
+    readonly property bool sideBySide: width > height
+    readonly property real fit: sideBySide ? height / play.height : 1
 
-        Button { objectName: "settings"; icon: "gear-six-fill"; onTapped: scene.controller.settings.ButtonClick() }
-    }
-    Plate {
-        x: 20
-        y: 88
-        width: 680
-        height: 88
-        radius: 20
+    Item {
+        id: play
 
-        Icon { x: 20; y: 22; name: "wallet-fill"; size: 44 }
-        Label { x: 78; y: 13; text: "Wallet balance"; size: Theme.captionSize; color: Theme.muted }
-        Label {
-            objectName: "balance"
-            x: 78
-            y: 34
-            width: 240
-            height: 42
-            text: `₹${scene.controller.useramount}`
-            size: 34
-            fontSizeMode: Text.HorizontalFit
-            heavy: true
-            color: Theme.gold
+        x: scene.sideBySide ? (scene.width - (play.width + log.width) * scene.fit) / 2 : 0
+        width: 720
+        height: 872
+        scale: scene.fit
+        transformOrigin: Item.TopLeft
+
+        SceneHeader {
+            title: "Color Prediction"
+            titleWidth: 480
+            subtitle: scene.controller.channel.socket.connected ? "Pick a colour, a number or a size" : "Connecting"
+            onLeave: scene.controller.Disconnect()
+
+            Button { objectName: "settings"; icon: "gear-six-fill"; onTapped: scene.controller.settings.ButtonClick() }
         }
-        Button { objectName: "withdraw"; x: 336; y: 13; width: 160; text: "Withdraw"; onTapped: scene.controller.setwithdraw() }
-        Button { objectName: "add-cash"; x: 506; y: 13; width: 160; text: "Add Cash"; kind: "gold"; onTapped: scene.controller.setaddcash() }
-    }
-    Tabs {
-        objectName: "room"
-        x: 20
-        y: 188
-        width: 680
-        titles: ["30 Sec", "1 Min", "3 Min", "5 Min"]
-        current: ({ 0: 0, 1: 1, 3: 2, 5: 3 })[scene.controller.gamemode]
-        onPicked: index => scene.controller.changetime([0, 1, 3, 5][index])
-    }
-    PeriodTicket { x: 20; y: 264; controller: scene.controller }
-    OptionBoard { x: 20; y: 416; controller: scene.controller }
-    HistoryTabs { x: 20; y: 868; width: 680; height: 396; history: scene.controller.history }
+        Plate {
+            x: 20
+            y: 88
+            width: 680
+            height: 88
+            radius: 20
 
-    BannerView { x: 0; y: 250; banner: scene.controller.banner }
+            Icon { x: 20; y: 22; name: "wallet-fill"; size: 44 }
+            Label { x: 78; y: 13; text: "Wallet balance"; size: Theme.captionSize; color: Theme.muted }
+            Label {
+                objectName: "balance"
+                x: 78
+                y: 34
+                width: 240
+                height: 42
+                text: `₹${scene.controller.useramount}`
+                size: 34
+                fontSizeMode: Text.HorizontalFit
+                heavy: true
+                color: Theme.gold
+            }
+            Button { objectName: "withdraw"; x: 336; y: 13; width: 160; text: "Withdraw"; onTapped: scene.controller.setwithdraw() }
+            Button { objectName: "add-cash"; x: 506; y: 13; width: 160; text: "Add Cash"; kind: "gold"; onTapped: scene.controller.setaddcash() }
+        }
+        Tabs {
+            objectName: "room"
+            x: 20
+            y: 188
+            width: 680
+            titles: ["30 Sec", "1 Min", "3 Min", "5 Min"]
+            current: ({ 0: 0, 1: 1, 3: 2, 5: 3 })[scene.controller.gamemode]
+            onPicked: index => scene.controller.changetime([0, 1, 3, 5][index])
+        }
+        PeriodTicket { x: 20; y: 264; controller: scene.controller }
+        OptionBoard { x: 20; y: 416; controller: scene.controller }
+        BannerView { x: 0; y: 250; banner: scene.controller.banner }
+    }
+    Item {
+        id: log
+
+        x: scene.sideBySide ? play.x + play.width * scene.fit : 0
+        y: scene.sideBySide ? 0 : 868
+        width: 720
+        height: scene.sideBySide ? scene.height / scene.fit : 412
+        scale: scene.fit
+        transformOrigin: Item.TopLeft
+
+        // Beside the bets it starts level with the wallet.
+        HistoryTabs { x: 20; y: scene.sideBySide ? 88 : 0; width: 680; height: parent.height - y - 16; history: scene.controller.history }
+    }
+
     SlipPopup { controller: scene.controller }
     DetailPopup { history: scene.controller.history }
     ResultPopup { result: scene.controller.result }
