@@ -47,6 +47,8 @@ Item {
             visible: (line.drawn || line.highlighted) && !window.slot.slotsRunned
             opacity: line.highlighted ? 1 : line.alpha
             art: `slots/line-${line.number}`
+            // Hidden until a line pays, so it needn't hold up the table's first frame.
+            asynchronous: true
         }
     }
     // The copies that jump out of the window.
