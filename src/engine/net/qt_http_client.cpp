@@ -3,11 +3,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <algorithm>
+#include <chrono>
+
+using namespace std::chrono_literals;
 
 namespace {
 
 // How long a request may go without a byte moving either way.
-constexpr int kSilenceLimitMs = 30'000;
+constexpr std::chrono::milliseconds kSilenceLimit = 30s;
 
 // When a connection drops before the reply, Qt rewinds the body and posts it again: a bet placed up to four
 // times. It cannot rewind this one.
@@ -61,7 +64,7 @@ void QtHttpClient::Send(HttpRequest request, std::function<void(HttpReply)> done
 
     QNetworkRequest wire(KeepingDoubledSlash(request.url));
     wire.setSslConfiguration(trust_.Configuration());
-    wire.setTransferTimeout(kSilenceLimitMs);
+    wire.setTransferTimeout(int(kSilenceLimit.count()));
     wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     for (const auto& [name, value] : request.headers) wire.setRawHeader(name, value);
