@@ -11,7 +11,6 @@ public:
         : configuration_(configuration), toast_(toast), platform_(platform) {}
 
     static void CheckLog(const QString& text) { LogDebug("RES_Check " + text); }
-    static void LogError(const QString& text) { ::LogError("RES_Error " + text); }
 
     void ShowToast(const QString& message) { toast_.Show(message); }
 
