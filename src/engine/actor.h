@@ -54,7 +54,7 @@ protected:
     // Looks once a frame.
     Routine WaitUntil(std::function<bool()> condition) const;
 
-    // A delayed call.
+    // Never runs once the actor is gone: it is one of its routines.
     void After(Seconds delay, std::function<void()> action);
 
     // Calls `apply` now and in every frame with the eased progress, the last time with exactly 1.
