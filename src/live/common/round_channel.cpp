@@ -57,7 +57,14 @@ Task<JsonResponse> RoundChannel::PlaceBet(const QString& roundId, const QString&
             {{"game_id", roundId}, {"bet", bet}, {"amount", QString::number(amount)}}));
 }
 
-Task<BetResult> RoundChannel::GetResult(const QString& roundId) {
-    return app.api.Send<BetResult>(game_.getResult.encoding, game_.getResult.route,
-                                   app.configuration.SessionFields({{"game_id", roundId}}));
+Task<BetResult> RoundChannel::GetResult(QString roundId) {
+    std::optional<BetResult> result =
+        co_await Try(app.api.Send<BetResult>(game_.getResult.encoding, game_.getResult.route,
+                                             app.configuration.SessionFields({{"game_id", roundId}})));
+    // The server has settled the round all the same, and its result would have brought the wallet's change.
+    if (!result) {
+        app.player.updatedata();
+        throw Failure("No result for round " + roundId);
+    }
+    co_return *std::move(result);
 }
