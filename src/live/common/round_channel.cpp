@@ -58,13 +58,12 @@ Task<JsonResponse> RoundChannel::PlaceBet(const QString& roundId, const QString&
 }
 
 Task<BetResult> RoundChannel::GetResult(QString roundId) {
-    std::optional<BetResult> result =
-        co_await Try(app.api.Send<BetResult>(game_.getResult.encoding, game_.getResult.route,
-                                             app.configuration.SessionFields({{"game_id", roundId}})));
-    // The server has settled the round all the same, and its result would have brought the wallet's change.
-    if (!result) {
+    try {
+        co_return co_await app.api.Send<BetResult>(game_.getResult.encoding, game_.getResult.route,
+                                                   app.configuration.SessionFields({{"game_id", roundId}}));
+    } catch (const std::exception&) {
+        // The server has settled the round all the same, and the result would have brought the new wallet.
         app.player.updatedata();
-        throw Failure("No result for round " + roundId);
+        throw;
     }
-    co_return *std::move(result);
 }
