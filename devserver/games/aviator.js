@@ -22,8 +22,8 @@ const historyRow = ({ id, roundId, name, amount, won, date }) => ({
 });
 
 // Bets always go to the coming flight, whose id is announced as soon as the one before it has taken off.
-// Tours steer it with `hold aviator` (stops the countdown), `release aviator` (lets one flight start) and
-// `force aviator MULTIPLIER SECONDS` (of the coming flight).
+// Tours steer it with `hold aviator` (stops the countdown), `release aviator` (lets one flight start),
+// `force aviator MULTIPLIER SECONDS` (of the coming flight) and `await-close aviator` (until it has taken off).
 class Flights {
   #bets = new Map();
   #blasts = [];
@@ -64,6 +64,10 @@ class Flights {
     this.room.on('connection', (socket) => this.#seat(socket));
     server.command('hold aviator', () => void (this.#held = true));
     server.command('release aviator', () => void (this.#left = 0));
+    server.command('await-close aviator', async () => {
+      const { coming } = this;
+      while (this.coming === coming) await server.wait(0.05);
+    });
     server.command('force aviator', (time, sec) => {
       Object.assign(this.coming, { time: Number(time), sec: Number(sec) });
     });

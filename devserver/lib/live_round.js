@@ -22,7 +22,8 @@ export const staked = (round, bet, player) =>
 //   timerRequest          the event that the table asks with, if it is not NAME_timer; null if it never asks
 //   timerFirst            for a table that opens a round only on a timer that comes before the status
 // Tours steer it with `hold NAME` (stops the clock while betting is open), `release NAME` (runs out the last three
-// seconds) and `force NAME WINNING [MEMBER=VALUE...]` (of the open round).
+// seconds), `force NAME WINNING [MEMBER=VALUE...]` (of the open round) and `await-close NAME` (until the round that
+// is open has closed).
 export class LiveRound {
   history = [];
   #rounds = new Map();
@@ -50,6 +51,10 @@ export class LiveRound {
     this.route(game.getResult, ['game_id'], (fields, player) => this.result(fields, player));
     server.command(`hold ${game.name}`, () => void (this.#held = true));
     server.command(`release ${game.name}`, () => this.#release());
+    server.command(`await-close ${game.name}`, async () => {
+      const { round } = this;
+      while (round.open) await server.wait(0.05);
+    });
     server.command(`force ${game.name}`, (winning, ...more) =>
       this.#force({ winning, ...Object.fromEntries(more.map((pair) => pair.split('='))) }),
     );

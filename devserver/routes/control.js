@@ -1,5 +1,8 @@
 import path from 'node:path';
 
+// Game seconds that the app may take to connect again, well within the patience of a tour's request.
+const SEATING_TIME = 20;
+
 // The content groups, and the door through which tours steer the server.
 export default (server) => {
   const { web, socketHost, players } = server;
@@ -21,16 +24,32 @@ export default (server) => {
   );
   server.command('unstall', () => web.stalled.splice(0).forEach((finish) => finish()));
   const requestsTo = (route) => (web.counts.get(route) ?? 0) + (socketHost.counts.get(route) ?? 0);
-  server.command('expect-requests', (route, wanted) => {
+  // By path: how many requests the tour has awaited so far, each after a tap that must send one.
+  const awaited = new Map();
+  server.command('await-request', async (route) => {
+    const wanted = (awaited.get(route) ?? 0) + 1;
+    awaited.set(route, wanted);
+    while (requestsTo(route) < wanted) await server.wait(0.05);
+  });
+  // Without a number, as many as were awaited: no tap has sent twice, and no request has been sent again.
+  server.command('expect-requests', (route, wanted = awaited.get(route) ?? 0) => {
     if (requestsTo(route) !== Number(wanted))
       throw new Error(`${requestsTo(route)} requests to ${route}, not ${wanted}`);
   });
-  server.command('await-requests', async (route, wanted) => {
-    while (requestsTo(route) < wanted) await server.wait(0.05);
+
+  let lastCut = 0;
+  server.command('cut-sockets', () => {
+    lastCut = Date.now();
+    Object.values(server.io.engine.clients).forEach((client) => client.transport.socket.terminate());
   });
-  server.command('cut-sockets', () =>
-    Object.values(server.io.engine.clients).forEach((client) => client.transport.socket.terminate()),
-  );
+  // Until the app has a connection to that namespace again, made after the last cut.
+  server.command('await-seated', async (name) => {
+    const fresh = ({ handshake }) => handshake.issued > lastCut;
+    for (let waited = 0; ![...server.io.of(`/${name}`).sockets.values()].some(fresh); waited += 0.05) {
+      if (waited > SEATING_TIME) throw new Error(`The app has not come back to /${name}`);
+      await server.wait(0.05);
+    }
+  });
 
   // To the app a restart is this: every connection gone at once, and none taken for a while.
   server.command('restart', async () => {

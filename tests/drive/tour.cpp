@@ -51,7 +51,10 @@ void Tour::Play(const QString& line) {
         {"wait-gone", [&] { Await("it to go", [&] { return ShownItems(window_, name).isEmpty(); }); }},
         {"wait",
          [&] { Pause(std::chrono::round<std::chrono::milliseconds>(Seconds(name.toDouble() / speed_))); }},
-        {"tap", [&] { Tap(name); }},
+        {"tap",
+         [&] {
+             for (const QString& each : rest.split(' ', Qt::SkipEmptyParts)) Tap(each);
+         }},
         {"type", [&] { Type(name, text); }},
         {"drag", [&] { Drag(name, text); }},
         {"touch-drag", [&] { Drag(name, text, true); }},

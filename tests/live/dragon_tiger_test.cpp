@@ -42,6 +42,17 @@ TEST_F(DragonTiger, PlaysARoundFromBetToWallet) {
     EXPECT_EQ(sockets.TextsOf("dragon_tiger_timer").size(), 2);
 }
 
+TEST_F(DragonTiger, ALostResultStillBringsTheSettledWallet) {
+    OpenRound("41");
+    table.ClickedArea(0);
+    http.Waiting("place_bet").Reply(R"({"wallet": "990.00"})");
+    CloseRound("41", "0", {"BP3", "RSK"});
+    Pass(6s);
+    http.Waiting("get_result").Fail();
+    http.Waiting("/api/User/wallet").Reply(R"({"wallet": 1010})");
+    EXPECT_EQ(app.player.wallet(), "1010.00");
+}
+
 TEST_F(DragonTiger, BetsOnlyWhileOpenAndCovered) {
     table.ClickedArea(0);
     SignIn("10");

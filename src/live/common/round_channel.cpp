@@ -57,7 +57,13 @@ Task<JsonResponse> RoundChannel::PlaceBet(const QString& roundId, const QString&
             {{"game_id", roundId}, {"bet", bet}, {"amount", QString::number(amount)}}));
 }
 
-Task<BetResult> RoundChannel::GetResult(const QString& roundId) {
-    return app.api.Send<BetResult>(game_.getResult.encoding, game_.getResult.route,
-                                   app.configuration.SessionFields({{"game_id", roundId}}));
+Task<BetResult> RoundChannel::GetResult(QString roundId) {
+    try {
+        co_return co_await app.api.Send<BetResult>(game_.getResult.encoding, game_.getResult.route,
+                                                   app.configuration.SessionFields({{"game_id", roundId}}));
+    } catch (const std::exception&) {
+        // The server has settled the round all the same, and the result would have brought the new wallet.
+        app.player.updatedata();
+        throw;
+    }
 }

@@ -40,7 +40,8 @@ public:
     bool ClaimEnd(const QString& id) { return std::exchange(endedRound_, id) != id; }
 
     Task<JsonResponse> PlaceBet(const QString& roundId, const QString& bet, int amount);
-    Task<BetResult> GetResult(const QString& roundId);
+    // A result that does not come has the wallet fetched.
+    Task<BetResult> GetResult(QString roundId);
 
 private:
     Routine Settle();

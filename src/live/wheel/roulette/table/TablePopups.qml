@@ -100,7 +100,7 @@ Item {
 
                 Title { anchors.horizontalCenter: parent.horizontalCenter; y: 28; text: "Disconnected"; size: 34 }
                 Question { y: 80; text: "The connection to the table was lost" }
-                Button { anchors.horizontalCenter: parent.horizontalCenter; y: 126; text: "Back to Lobby"; kind: "gold"; onTapped: popups.leave() }
+                Button { objectName: "lobby"; anchors.horizontalCenter: parent.horizontalCenter; y: 126; text: "Back to Lobby"; kind: "gold"; onTapped: popups.leave() }
             }
         }
     }
