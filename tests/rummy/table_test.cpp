@@ -105,6 +105,20 @@ TEST_F(Rummy, PoolAndDealRefuseAnIncompleteHandWithoutAsking) {
     }
 }
 
+TEST_F(Rummy, ThePromptFollowsTheTurn) {
+    SitAndDraw(rummy::kPool, "RSK");
+    const auto shown = [&] { return table->prompt() + " / " + table->hint(); };
+    EXPECT_EQ(shown(), "Your turn / Discard or finish");
+    Hand().DiscardCard(Card("rsk"));
+    AcceptDiscard();
+    Status("8");
+    Pass(2s);
+    EXPECT_EQ(shown(), " / ");
+    Status("7");
+    Pass(2s);
+    EXPECT_EQ(shown(), "Your turn / Pick a card");
+}
+
 TEST_F(Rummy, SendingTheHandLeavesItsLabelsAlone) {
     SitAndDraw(rummy::kPoint, "RSK");
     const QStringList labels = Labels();
