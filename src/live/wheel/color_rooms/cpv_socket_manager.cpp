@@ -12,6 +12,7 @@ const GameScene kScene = GameScene::Of<CPV_Socket_Manager>({
     .group = "ColorVerticle",
     .view = "live/wheel/color_rooms/ColorRooms.qml",
     .orientation = Orientation::Portrait,
+    .toastClearance = 10,  // Below the round's result.
 });
 
 constexpr Seconds kBannerTime = 2.1s;
