@@ -68,7 +68,8 @@ TEST_F(ColorRooms, ARoomSwitchForgetsTheRoundAndItsBigBet) {
     table.bet("16");
     EXPECT_EQ(LastToast(), "You cannot place the bet on Small");
 
-    table.changetime(3);
+    table.ChooseRoom(2);
+    EXPECT_EQ(table.roomTabs()[table.roomTab()], "3 Min");
     sockets.Accept();
     EXPECT_EQ(sockets.nameSpace, "/color_prediction_3min");
     sockets.Push("color_prediction_3min_timer", "100");

@@ -44,12 +44,23 @@ void CPV_Socket_Manager::Enter(const Room& room) {
     room_ = &room;
     game_ = room.Game();
     gamemode = room.gamemode;
+    roomTab = static_cast<int>(&room - Room::All().data());
     channel.Open({
         .timer = [this](const QString& text) { VCP_TimerResponse(text); },
         .status = [this](const QString& text) { OnVCP_statusResponse(text); },
         .disconnected = [this] { app.audio.StopEffect(); },
     });
     history.Enter(room);
+}
+
+QStringList CPV_Socket_Manager::RoomLabels() {
+    QStringList labels;
+    for (const Room& each : Room::All()) labels << each.periodLabel;
+    return labels;
+}
+
+void CPV_Socket_Manager::ChooseRoom(int tab) {
+    if (tab >= 0 && tab < std::ssize(Room::All())) changetime(Room::All()[tab].gamemode);
 }
 
 void CPV_Socket_Manager::changetime(int mode) {

@@ -24,6 +24,8 @@ class CPV_Socket_Manager : public Controller {
     PIECE(ColorHistory, history, app)
     PIECE(PopUpUtil, settings, app.clock)
     PROPERTY(int, gamemode)
+    PROPERTY(QList<QString>, roomTabs, RoomLabels())
+    PROPERTY(int, roomTab)  // The open room's.
     PROPERTY(bool, gamestart)
     PROPERTY(bool, waiting, true)
     PROPERTY(QString, gametimetext)
@@ -38,7 +40,7 @@ class CPV_Socket_Manager : public Controller {
 public:
     explicit CPV_Socket_Manager(Services& services);
 
-    Q_INVOKABLE void changetime(int mode);
+    Q_INVOKABLE void ChooseRoom(int tab);
     Q_INVOKABLE void bet(const QString& code);
     Q_INVOKABLE void placebet();
 
@@ -47,6 +49,8 @@ public:
     Q_INVOKABLE void setwithdraw() { LeaveFor("withdraw"); }
 
 private:
+    static QStringList RoomLabels();
+    void changetime(int mode);
     // A round with its room, since the rooms' ids may coincide.
     struct Period {
         const color_rooms::Room* room = nullptr;
