@@ -134,8 +134,6 @@ TableScene {
     Row {
         id: moves
 
-        readonly property string play: scene.own.seen ? "Chaal" : "Blind"
-
         anchors { right: parent.right; rightMargin: 20 }
         y: 642
         visible: !scene.controller.sideShowAsked
@@ -145,8 +143,8 @@ TableScene {
         Button { objectName: "pack"; width: 130; text: "Pack"; kind: "red"; onTapped: scene.controller.CALL_Pack() }
         Button { objectName: "side-show"; width: 160; visible: scene.controller.offersSideShow; text: "Side Show"; onTapped: scene.controller.GameSideShow() }
         Button { objectName: "show"; width: 160; visible: !scene.controller.offersSideShow; text: "Show"; onTapped: scene.controller.ShowGame() }
-        Button { objectName: "doubled"; width: 230; text: `2x ${moves.play}  ${scene.controller.doubledStake}`; kind: "green"; onTapped: scene.controller.Chaal(true) }
-        Button { objectName: "stake"; width: 210; text: `${moves.play}  ${scene.controller.stake}`; kind: "gold"; onTapped: scene.controller.Chaal(false) }
+        Button { objectName: "doubled"; width: 230; text: `2x ${scene.own.play}  ${scene.controller.doubledStake}`; kind: "green"; onTapped: scene.controller.Chaal(true) }
+        Button { objectName: "stake"; width: 210; text: `${scene.own.play}  ${scene.controller.stake}`; kind: "gold"; onTapped: scene.controller.Chaal(false) }
     }
 
     // The question takes the place of the moves, so that the table stays in sight.

@@ -10,6 +10,7 @@ class TeenPattiSeat : public TableSeat {
     PROPERTY(int, dealt)                   // How many of its cards have been dealt.
     PROPERTY(QStringList, faces, Backs())  // Empty for a card that lies face down.
     PROPERTY(bool, seen)
+    PROPERTY(QString, play, Play(false))  // The name of its stake, which follows `seen`.
     PROPERTY(bool, winner)
     PROPERTY(QString, move)    // The latest action, for a moment,
     PROPERTY(bool, moveToPot)  // and then on its way into the pot.
@@ -17,7 +18,9 @@ class TeenPattiSeat : public TableSeat {
 public:
     static constexpr int kCards = 3;
 
-    using TableSeat::TableSeat;
+    explicit TeenPattiSeat(Services& services) : TableSeat(services) {
+        connect(this, &TeenPattiSeat::seenChanged, this, [this] { play = Play(seen()); });
+    }
 
     void ShowFaces(const QStringList& codes) {
         QStringList shown;
@@ -56,5 +59,6 @@ public:
     }
 
 private:
+    static QString Play(bool seen) { return seen ? "Chaal" : "Blind"; }
     static QStringList Backs() { return QStringList(kCards, QString()); }
 };

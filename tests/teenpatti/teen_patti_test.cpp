@@ -149,6 +149,7 @@ TEST_F(TeenPatti, AsksThePlayerOnceAndShowsOnlyTheirOwnSideShow) {
                "slide_show_to_cards": [{"user_id": "7", "card1": "RP4"}]})");
     EXPECT_EQ(Seat(1).faces()[0], "rp3");
     EXPECT_TRUE(Seat(0).seen());
+    EXPECT_EQ(Seat(0).play(), "Chaal");  // No longer blind.
 }
 
 TEST_F(TeenPatti, DealsOnceAGameAndThrowsACoinForEachNewMove) {
