@@ -35,6 +35,9 @@ CPV_Socket_Manager::CPV_Socket_Manager(Services& services) : Controller(services
     connect(&channel.socket, &SocketIo::connectedChanged, this, [this] {
         if (channel.socket.connected()) gametimetext = room_->ConnectLabel();
     });
+    for (const auto changed : {&CPV_Socket_Manager::waitingChanged, &CPV_Socket_Manager::gamestartChanged}) {
+        connect(this, changed, this, [this] { phase = Phase(); });
+    }
     channel.ReconnectOnResume();
     connect(&app.platform, &Platform::resumed, this, [this] { history.Enter(*room_); });
     Enter(*Room::Find(gamemode()));
@@ -51,6 +54,11 @@ void CPV_Socket_Manager::Enter(const Room& room) {
         .disconnected = [this] { app.audio.StopEffect(); },
     });
     history.Enter(room);
+}
+
+QString CPV_Socket_Manager::Phase() const {
+    if (waiting()) return "Waiting for the next round";
+    return gamestart() ? "Time remaining" : "Bets closed";
 }
 
 QStringList CPV_Socket_Manager::RoomLabels() {

@@ -28,6 +28,7 @@ class CPV_Socket_Manager : public Controller {
     PROPERTY(int, roomTab)  // The open room's.
     PROPERTY(bool, gamestart)
     PROPERTY(bool, waiting, true)
+    PROPERTY(QString, phase, Phase())  // The round's state, in words.
     PROPERTY(QString, gametimetext)
     PROPERTY(QString, gameID)
     PROPERTY(QString, seconds)  // As the server sent them.
@@ -50,6 +51,7 @@ public:
 
 private:
     static QStringList RoomLabels();
+    QString Phase() const;
     void changetime(int mode);
     // A round with its room, since the rooms' ids may coincide.
     struct Period {
