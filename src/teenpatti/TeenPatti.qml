@@ -92,7 +92,6 @@ TableScene {
                 seat: chair.place
                 dealer: Qt.point(640, 130)
                 size: chair.index === 0 ? 1.1 : 0.6
-                gameover: scene.controller.gameover
                 pot: Qt.point(640 - x, 262 - y)
             }
         }

@@ -12,6 +12,8 @@ class TeenPattiSeat : public TableSeat {
     PROPERTY(bool, seen)
     PROPERTY(QString, play, Play(false))  // The name of its stake, which follows `seen`.
     PROPERTY(bool, winner)
+    PROPERTY(bool, settled)  // The game is over.
+    PROPERTY(QString, badge, Badge())
     PROPERTY(QString, move)    // The latest action, for a moment,
     PROPERTY(bool, moveToPot)  // and then on its way into the pot.
 
@@ -20,6 +22,12 @@ public:
 
     explicit TeenPattiSeat(Services& services) : TableSeat(services) {
         connect(this, &TeenPattiSeat::seenChanged, this, [this] { play = Play(seen()); });
+        const auto showBadge = [this] { badge = Badge(); };
+        for (const auto changed :
+             {&TeenPattiSeat::winnerChanged, &TeenPattiSeat::seenChanged, &TeenPattiSeat::settledChanged}) {
+            connect(this, changed, this, showBadge);
+        }
+        connect(this, &TableSeat::packedChanged, this, showBadge);
     }
 
     void ShowFaces(const QStringList& codes) {
@@ -60,5 +68,12 @@ public:
 
 private:
     static QString Play(bool seen) { return seen ? "Chaal" : "Blind"; }
+    // How the seat plays, until the game is over; its end leaves only the winner and the packed marked.
+    QString Badge() const {
+        if (winner()) return "Winner";
+        if (packed()) return "Packed";
+        if (settled()) return "";
+        return seen() ? "Seen" : "Blind";
+    }
     static QStringList Backs() { return QStringList(kCards, QString()); }
 };
