@@ -44,6 +44,7 @@ TableScene {
             y: scene.spots[index][1]
             visible: index > 0
             seconds: scene.controller.chaaltimer
+            turnTime: scene.controller.turnTime
             packedText: "Dropped"
             dialOnRight: index === 5
 
@@ -80,7 +81,7 @@ TableScene {
         Label { objectName: "game-id"; text: scene.controller.gameidtext; size: Theme.captionSize; color: Theme.muted }
         Label { objectName: "socket-timer"; text: scene.controller.sockettimertext; size: Theme.captionSize; color: Theme.muted }
     }
-    TurnDial { x: 648; y: 642; visible: scene.controller.myself.timerShown; seconds: scene.controller.chaaltimer }
+    TurnDial { x: 648; y: 642; visible: scene.controller.myself.timerShown; seconds: scene.controller.chaaltimer; total: scene.controller.turnTime }
     Column {
         objectName: "prompt"
         x: scene.controller.myself.timerShown ? 726 : 660
