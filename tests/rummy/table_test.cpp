@@ -328,7 +328,8 @@ TEST_F(Rummy, ShowsTheServersSecondsAndInvitesWithoutACode) {
 
 TEST_F(Rummy, EachOfTheLobbysTabsListsTablesOrShowsItsPanel) {
     RummyAPIManager list(app);
-    EXPECT_EQ(list.lobbies().size(), list.lobbyTabs().size());
+    list.ChooseLobby(3);
+    EXPECT_EQ(list.lobbyTabs()[list.lobby()], "Teen Patti");
     struct Case {
         QString name;
         int tab;

@@ -23,7 +23,7 @@ TableListScene {
             width: 828
             titles: scene.controller.lobbyTabs
             current: scene.controller.lobby
-            onPicked: index => scene.controller.SetLobbyName(scene.controller.lobbies[index])
+            onPicked: index => scene.controller.ChooseLobby(index)
         }
         SeatTabs { width: 402; visible: scene.listed; tables: scene.controller }
     }

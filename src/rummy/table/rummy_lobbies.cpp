@@ -134,16 +134,15 @@ void PointRummyTableManager::ShowTableListing(ResponseData reply) {
 }
 
 RummyAPIManager::RummyAPIManager(Services& services) : RummyTableList(services) {
-    QStringList names;
     QStringList tabs;
-    for (const Lobby& each : Lobbies()) {
-        names << each.name;
-        tabs << each.tab;
-    }
-    lobbies = names;
+    for (const Lobby& each : Lobbies()) tabs << each.tab;
     lobbyTabs = tabs;
-    ShowLobby(lobbies().front());
+    ShowLobby(Lobbies().front().name);
     SendLobbyRequest();
+}
+
+void RummyAPIManager::ChooseLobby(int tab) {
+    if (tab >= 0 && tab < std::ssize(Lobbies())) SetLobbyName(Lobbies().at(tab).name);
 }
 
 void RummyAPIManager::SetLobbyName(const QString& name) {
@@ -153,7 +152,9 @@ void RummyAPIManager::SetLobbyName(const QString& name) {
 }
 
 void RummyAPIManager::ShowLobby(const QString& name) {
-    lobby = std::max(0, static_cast<int>(lobbies().indexOf(name)));
+    const auto found =
+        std::ranges::find(Lobbies(), name, [](const Lobby& each) { return QString(each.name); });
+    lobby = found == Lobbies().end() ? 0 : static_cast<int>(found - Lobbies().begin());
     const Lobby& shown = Lobbies().at(lobby());
     lobbyname = shown.name;
     title = shown.title;

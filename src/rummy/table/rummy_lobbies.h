@@ -44,15 +44,14 @@ private:
     void Join(const cardroom::TableData& table) override { Enter(rummy::kPoint, players(), table); }
 };
 
-// A lobby with a tab for each game, in the order of `lobbies`. "Pool", "Rummy" (point) and "Ludo" (board
-// games) list their tables; "Deal", "Teenpatti" and "Poker" only show their panel.
+// A lobby with a tab for each game. "Pool", "Rummy" (point) and "Ludo" (board games) list their tables;
+// "Deal", "Teenpatti" and "Poker" only show their panel.
 class RummyAPIManager : public RummyTableList {
     Q_OBJECT
     QML_CONTROLLER
-    PROPERTY(QStringList, lobbies)  // The server's names of the tabs.
     PROPERTY(QList<QString>, lobbyTabs)
-    PROPERTY(QString, lobbyname)
-    PROPERTY(int, lobby)  // Its tab.
+    PROPERTY(int, lobby)          // The open one,
+    PROPERTY(QString, lobbyname)  // by the server's name.
     PROPERTY(QString, title)
     PROPERTY(QString, poster)
     PROPERTY(QString, blurb)
@@ -64,8 +63,9 @@ class RummyAPIManager : public RummyTableList {
 public:
     explicit RummyAPIManager(Services& services);
 
-    // Takes a name of `lobbies`; any other is the first.
-    Q_INVOKABLE void SetLobbyName(const QString& name);
+    Q_INVOKABLE void ChooseLobby(int tab);
+    // By the server's name; an unknown one is the first.
+    void SetLobbyName(const QString& name);
     void ChoosePlayers(const QString& seats) override;
     // The deal panel's way to the deal tables.
     Q_INVOKABLE void OpenDealTables();
