@@ -41,20 +41,7 @@ Window {
         ToastView {
             objectName: "toast"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-            // Below the buttons of the forms and the colour rooms' result, and above a game's controls: the crash
-            // game's stake panels stand taller.
-            anchors.bottomMargin: {
-                switch (window.stage.current) {
-                case "HomePage":
-                case "LoginRegister":
-                case "ColorVerticle":
-                    return 10
-                case "Aviator":
-                    return 262
-                default:
-                    return 112
-                }
-            }
+            anchors.bottomMargin: window.stage.toastClearance
             toast: window.toast
         }
     }

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The forms' toasts stand below their buttons.
+constexpr int kLowToast = 10;
+
 void LoadPackagedAssets(const QDir& packaged) {
     if (!QResource::registerResource(packaged.filePath("ui.rcc"))) {
         throw Failure("The app's files are missing from " + packaged.path() + ".");
@@ -54,9 +57,15 @@ void Application::AddScenes() {
     Stage& stage = services_.stage;
     stage.Add({.name = scene::kEntry, .view = "qrc:/qt/qml/Vantorell/App/Entry.qml"},
               [this] { return std::make_unique<LoadingManager>(services_); });
-    stage.Add({scene::kLoginRegister, scene::kLoginHomeGroup, "account/login/LoginRegister.qml"},
+    stage.Add({.name = scene::kLoginRegister,
+               .group = scene::kLoginHomeGroup,
+               .view = "account/login/LoginRegister.qml",
+               .toastClearance = kLowToast},
               [this] { return std::make_unique<AuthManager>(services_, session_); });
-    stage.Add({scene::kHomePage, scene::kLoginHomeGroup, "wallet/Home.qml"},
+    stage.Add({.name = scene::kHomePage,
+               .group = scene::kLoginHomeGroup,
+               .view = "wallet/Home.qml",
+               .toastClearance = kLowToast},
               [this] { return std::make_unique<WalletHome>(services_, session_); });
     GameScene::AddAll(services_);
 }

@@ -12,15 +12,12 @@ Item {
     property string title
     property string art
     property string blurb
-    property list<string> headings
-    // The columns that hold rupees.
-    property var amounts: []
     property bool listed: true
     property bool playable: true
     default property alias tools: toolRow.data
     property alias cover: coverArea.data
 
-    readonly property real column: (list.width - 200) / headings.length
+    readonly property real column: (list.width - 200) / tables.headings.length
 
     anchors.fill: parent
 
@@ -48,14 +45,14 @@ Item {
             visible: scene.listed
 
             Repeater {
-                model: scene.headings.length
+                model: scene.tables.headings
 
                 Label {
-                    required property int index
+                    required property string modelData
 
                     width: scene.column
                     height: 36
-                    text: scene.headings[index] ?? ""
+                    text: modelData
                     heavy: true
                     color: Theme.gold
                 }
@@ -85,14 +82,14 @@ Item {
                     x: 24
 
                     Repeater {
-                        model: scene.headings.length
+                        model: scene.tables.headings.length
 
                         Label {
                             required property int index
 
                             width: scene.column
                             height: row.height
-                            text: (scene.amounts.includes(index) ? "₹" : "") + (row.cells[index] ?? "")
+                            text: row.cells[index] ?? ""
                             size: Theme.buttonSize
                             heavy: true
                         }

@@ -8,6 +8,7 @@ Item {
 
     required property TableSeat place
     property int seconds
+    required property int turnTime
     property string packedText
     property alias ringColor: dial.ringColor
     property bool dialOnRight: false
@@ -27,5 +28,5 @@ Item {
         dimmed: view.place.packed
     }
     TableTag { anchors.horizontalCenter: parent.horizontalCenter; y: 114; visible: view.waitingShown; text: "Waiting" }
-    TurnDial { id: dial; x: view.dialOnRight ? 98 : -34; y: 10; width: 48; visible: view.place.timerShown && view.seconds !== 0; seconds: view.seconds }
+    TurnDial { id: dial; x: view.dialOnRight ? 98 : -34; y: 10; width: 48; visible: view.place.timerShown && view.seconds !== 0; seconds: view.seconds; total: view.turnTime }
 }

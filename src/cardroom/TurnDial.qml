@@ -6,9 +6,8 @@ Rectangle {
     id: dial
 
     property int seconds
+    required property int total
     property alias ringColor: ring.color
-
-    readonly property int totalTime: 30
 
     width: 64
     height: width
@@ -20,7 +19,7 @@ Rectangle {
 
         anchors.fill: parent
         thickness: dial.width / 11
-        value: Math.max(0, Math.min(1, (dial.totalTime - dial.seconds) / dial.totalTime))
+        value: Math.max(0, Math.min(1, (dial.total - dial.seconds) / dial.total))
         Behavior on value { enabled: dial.visible; NumberAnimation { duration: 330 } }
     }
     Label { anchors.centerIn: parent; text: dial.seconds; size: dial.width * 0.42; heavy: true }

@@ -18,7 +18,8 @@ class CardTable : public Controller {
     ROWS(TableSeatRow, seats)  // The player's own comes first.
     PROPERTY(QString, tableId)
     PROPERTY(QString, info)
-    PROPERTY(int, chaaltimer)           // The seconds left of the turn.
+    PROPERTY(int, chaaltimer)           // The seconds left of the turn,
+    PROPERTY(int, turnTime, 30)         // of the thirty that a turn lasts.
     PROPERTY(QString, sockettimertext)  // The same, as the server sent them.
     PROPERTY(bool, disconnected)
     PIECE(PopUpUtil, settings, app.clock)

@@ -14,6 +14,7 @@ class TableList : public Controller {
     QML_CONTROLLER
     ROWS(TableListRow, rows)
     PROPERTY(bool, loading)
+    PROPERTY(QStringList, headings)  // What each of the rows' cells holds.
 
 public:
     using Controller::Controller;
@@ -49,8 +50,16 @@ protected:
 
     void List(std::vector<cardroom::TableData> tables) {
         tables_ = std::move(tables);
-        for (const auto& table : tables_) rows.Append({Cells(table, QString::number(rows.count() + 1))});
+        for (const auto& table : tables_) {
+            QStringList cells = Cells(table, QString::number(rows.count() + 1));
+            for (const int column : amounts) {
+                if (column < cells.size()) cells[column].prepend(QStringLiteral("₹"));
+            }
+            rows.Append({cells});
+        }
     }
+
+    QList<int> amounts;  // The columns that hold rupees.
 
 private:
     Routine Fetch(Encoding encoding, Route route, Fields form) {

@@ -49,6 +49,7 @@ void Stage::Activate(const PreparedScene& scene) {
     const Entry& entry = Find(scene.name);
     Close();
     portrait = entry.info.orientation == Orientation::Portrait;
+    toastClearance = entry.info.toastClearance;
     platform_.SetOrientation(entry.info.orientation);
 
     controller_ = entry.make();
@@ -68,6 +69,7 @@ void Stage::Close() {
     Q_EMIT sceneClosed();
     controller_.reset();
     current = QString();
+    toastClearance = SceneInfo{}.toastClearance;
 }
 
 void Stage::OpenAtOnce(const QString& name) {

@@ -20,6 +20,8 @@ struct SceneInfo {
     QString group;  // The content group that holds the view; none if it is built into the app.
     QString view;   // The QML file: its path under src/, or the URL of a built-in one.
     Orientation orientation = Orientation::Landscape;
+    // How far above the scene's foot a toast stands, clear of the controls there.
+    int toastClearance = 112;
 };
 
 // Holds the one scene that is open. Until it is attached to a window it runs the controllers alone.
@@ -28,6 +30,7 @@ class Stage : public Actor {
     QML_CONTROLLER
     PROPERTY(QString, current)
     PROPERTY(bool, portrait)
+    PROPERTY(int, toastClearance, SceneInfo{}.toastClearance)
 
 public:
     using MakeController = std::function<std::unique_ptr<QObject>()>;

@@ -6,7 +6,6 @@ import Vantorell.Ui
 ThreeCards {
     id: cards
 
-    property bool gameover
     // Where the pot lies, from here.
     property point pot
 
@@ -16,7 +15,7 @@ ThreeCards {
         x: -width / 2
         y: 73 * cards.size - 10
         visible: cards.dealt === 3 && text !== ""
-        text: cards.seat.winner ? "Winner" : cards.seat.packed ? "Packed" : cards.gameover ? "" : cards.seat.seen ? "Seen" : "Blind"
+        text: cards.seat.badge
         size: cards.seat.winner ? 22 : Theme.captionSize
         textColor: cards.seat.winner ? Theme.ink : Theme.text
         color: cards.seat.winner ? Theme.gold : cards.seat.packed ? Theme.danger : cards.seat.seen ? Theme.valid : Theme.plate

@@ -81,6 +81,7 @@ TableScene {
                 visible: chair.index > 0
                 place: chair.place
                 seconds: scene.controller.chaaltimer
+                turnTime: scene.controller.turnTime
                 ringColor: scene.timeColor
                 packedText: `₹${chair.place.wallet}`
                 dialOnRight: chair.index > 2
@@ -92,7 +93,6 @@ TableScene {
                 seat: chair.place
                 dealer: Qt.point(640, 130)
                 size: chair.index === 0 ? 1.1 : 0.6
-                gameover: scene.controller.gameover
                 pot: Qt.point(640 - x, 262 - y)
             }
         }
@@ -128,13 +128,11 @@ TableScene {
         Label { anchors.horizontalCenter: parent.horizontalCenter; y: 108; text: "The next game is about to start"; size: 20; color: Theme.muted }
     }
 
-    TurnDial { x: 270; y: 642; visible: scene.myTurn && seconds !== 0; seconds: scene.controller.chaaltimer; ringColor: scene.timeColor }
+    TurnDial { x: 270; y: 642; visible: scene.myTurn && seconds !== 0; seconds: scene.controller.chaaltimer; total: scene.controller.turnTime; ringColor: scene.timeColor }
     Label { objectName: "prompt"; x: 346; y: 658; visible: scene.myTurn; text: "Your turn"; size: Theme.buttonSize; heavy: true; color: Theme.gold }
     Label { objectName: "sitting-out"; x: 280; y: 660; visible: scene.own.waiting && !waitingPanel.visible; text: "Waiting for the next game"; size: Theme.bodySize; color: Theme.muted }
     Row {
         id: moves
-
-        readonly property string play: scene.own.seen ? "Chaal" : "Blind"
 
         anchors { right: parent.right; rightMargin: 20 }
         y: 642
@@ -145,8 +143,8 @@ TableScene {
         Button { objectName: "pack"; width: 130; text: "Pack"; kind: "red"; onTapped: scene.controller.CALL_Pack() }
         Button { objectName: "side-show"; width: 160; visible: scene.controller.offersSideShow; text: "Side Show"; onTapped: scene.controller.GameSideShow() }
         Button { objectName: "show"; width: 160; visible: !scene.controller.offersSideShow; text: "Show"; onTapped: scene.controller.ShowGame() }
-        Button { objectName: "doubled"; width: 230; text: `2x ${moves.play}  ${scene.controller.doubledStake}`; kind: "green"; onTapped: scene.controller.Chaal(true) }
-        Button { objectName: "stake"; width: 210; text: `${moves.play}  ${scene.controller.stake}`; kind: "gold"; onTapped: scene.controller.Chaal(false) }
+        Button { objectName: "doubled"; width: 230; text: `2x ${scene.own.play}  ${scene.controller.doubledStake}`; kind: "green"; onTapped: scene.controller.Chaal(true) }
+        Button { objectName: "stake"; width: 210; text: `${scene.own.play}  ${scene.controller.stake}`; kind: "gold"; onTapped: scene.controller.Chaal(false) }
     }
 
     // The question takes the place of the moves, so that the table stays in sight.

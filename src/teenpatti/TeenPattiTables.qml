@@ -12,8 +12,6 @@ TableListScene {
     title: "Teen Patti"
     art: "teenpatti/poster"
     blurb: "Three cards each. Play blind or seen; the best hand takes the pot."
-    headings: ["Boot", "Min Amount", "Pot Limit", "Online"]
-    amounts: [0, 1, 2]
 
     Button { objectName: "refresh"; text: "Refresh"; icon: "arrows-clockwise-bold"; onTapped: scene.controller.OnTeenPattiClick() }
 }

@@ -8,7 +8,11 @@ class TeenPattiGetTable : public TableList {
     QML_CONTROLLER
 
 public:
-    explicit TeenPattiGetTable(Services& services) : TableList(services) { OnTeenPattiClick(); }
+    explicit TeenPattiGetTable(Services& services) : TableList(services) {
+        headings = {"Boot", "Min Amount", "Pot Limit", "Online"};
+        amounts = {0, 1, 2};
+        OnTeenPattiClick();
+    }
 
     // Asks for the list again.
     Q_INVOKABLE void OnTeenPattiClick();

@@ -45,6 +45,9 @@ QString MoveName(const TPGameLog& action) {
 TeenPattiSocketManager::TeenPattiSocketManager(Services& services)
     : CardTable(services), profiles_(AddSeats<TeenPattiSeat>(kSeats)) {
     if (app.preferences.Has("table_id")) tableIdText = "Table ID: " + app.preferences.Get("table_id");
+    connect(this, &TeenPattiSocketManager::gameoverChanged, this, [this] {
+        for (TeenPattiSeat* seat : profiles_) seat->settled = gameover();
+    });
     connect(Myself(), &TableSeat::timerShownChanged, this, [this] {
         if (Myself()->timerShown()) app.audio.PlayHighlightWinSound();
     });

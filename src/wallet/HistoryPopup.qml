@@ -85,8 +85,7 @@ PopupFrame {
         Title { id: heading; objectName: "game-title"; x: bets.x + 18; text: frame.manager.gameTitle }
         Label {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: heading.verticalCenter }
-            visible: frame.manager.chosen === "color_prediction_vertical"
-            text: "Timed rooms"
+            text: frame.manager.gameNote
             color: Theme.muted
         }
         RecordList {

@@ -26,12 +26,14 @@ void GameHistory::OnShown() {
 void GameHistory::ClickButton(const QString& name) {
     chosen = name;
     gameTitle = "";
+    gameNote = "";
     list.Clear();
     const auto game =
         std::ranges::find(kHistoryGames, name, [](const HistoryGame& each) { return QString(each.name); });
     if (game == kHistoryGames.end()) return LogDebug("Working Game Name::" + name);
 
     gameTitle = game->title;
+    gameNote = game->note;
     bettext = game->shape.bettext;
     list.Load(Fetch(*game));
 }

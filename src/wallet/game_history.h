@@ -23,6 +23,7 @@ class GameHistory : public LobbyPanel {
     ROWS(wallet::HistoryButton, buttons)
     PROPERTY(QString, chosen)
     PROPERTY(QString, gameTitle)
+    PROPERTY(QString, gameNote)
     PROPERTY(QString, bettext)
     PIECE(RecordTable, list)
 

@@ -52,6 +52,7 @@ struct HistoryGame {
     Route route;
     HistoryShape shape = {};
     bool switched = true;
+    const char* note = "";  // Beside the title: what sets the list apart from another game's.
 };
 
 inline constexpr HistoryShape kRummyTables{
@@ -64,7 +65,10 @@ inline constexpr auto kHistoryGames = std::to_array<HistoryGame>({
     {"head_tails", "Head & Tail", WebRoute("/api/User/wallet_history_head_tail")},
     {"roulette", "Roulette", WebRoute("/api/User/wallet_history_roulette")},
     {"color_prediction", "Color Prediction", kColorHistory},
-    {"color_prediction_vertical", "Color Prediction Vertical", kColorHistory},
+    {.name = "color_prediction_vertical",
+     .title = "Color Prediction Vertical",
+     .route = kColorHistory,
+     .note = "Timed rooms"},
     {"teen_patti",
      "Teen Patti",
      WebRoute("/api/User/teenpatti_gamelog_history"),

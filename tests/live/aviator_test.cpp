@@ -157,6 +157,13 @@ TEST_F(Aviator, AListShowsOnlyItsNewestReply) {
     older.Reply(R"({"game_data": [{"name": "Rohan"}, {"name": "Priya"}]})");
     ASSERT_EQ(game.history.all_history.count(), 1);
     EXPECT_EQ(game.history.all_history[0].name, "Sana");
+
+    // A tab asks for its list again; a refresh of the other leaves the tab alone.
+    const int mine = http.Count("aviator_myHistory");
+    game.history.ShowMine(true);
+    EXPECT_EQ(http.Count("aviator_myHistory"), mine + 1);
+    game.history.GetGameHistory();
+    EXPECT_TRUE(game.history.showsMine());
 }
 
 }  // namespace

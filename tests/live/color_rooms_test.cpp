@@ -16,11 +16,13 @@ protected:
 };
 
 TEST_F(ColorRooms, PlaysARoundFromBetToResult) {
+    EXPECT_EQ(table.phase(), "Waiting for the next round");
     table.bet("12");
     EXPECT_EQ(LastToast(), "Please wait for the round to start");
     OpenRound("41");
     Timer("75");
     EXPECT_EQ(table.timertext(), "01:15");
+    EXPECT_EQ(table.phase(), "Time remaining");
 
     Place("12", "20");
     Place("12", "30");
@@ -35,6 +37,7 @@ TEST_F(ColorRooms, PlaysARoundFromBetToResult) {
     CloseRound("41", "0");
     CloseRound("41", "0");
     EXPECT_FALSE(table.gamestart());
+    EXPECT_EQ(table.phase(), "Bets closed");
     Pass(1s);
     OpenRound("42");
     Place("3", "5");
@@ -68,7 +71,8 @@ TEST_F(ColorRooms, ARoomSwitchForgetsTheRoundAndItsBigBet) {
     table.bet("16");
     EXPECT_EQ(LastToast(), "You cannot place the bet on Small");
 
-    table.changetime(3);
+    table.ChooseRoom(2);
+    EXPECT_EQ(table.roomTabs()[table.roomTab()], "3 Min");
     sockets.Accept();
     EXPECT_EQ(sockets.nameSpace, "/color_prediction_3min");
     sockets.Push("color_prediction_3min_timer", "100");

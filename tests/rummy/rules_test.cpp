@@ -67,6 +67,8 @@ TEST(RummyResults, MatchesRowsByIdAndEndsAPoolAbove100) {
     Results results = ResultsOf(status, Game::Pool, "7");
     EXPECT_EQ(results.closing, "");
     EXPECT_EQ(results.rows[0].name + results.rows[0].result + results.rows[0].score, "RaviLooser40");
+    EXPECT_FALSE(results.rows[0].won);
+    EXPECT_TRUE(results.rows[1].won);
     EXPECT_EQ(results.rows[0].faces.size(), 10);
     EXPECT_EQ(results.rows[1].faces, Cards("bl2 Empty bp3"));
     EXPECT_EQ(results.rows[1].wilds, (QVariantList{true, false, false}));

@@ -105,6 +105,20 @@ TEST_F(Rummy, PoolAndDealRefuseAnIncompleteHandWithoutAsking) {
     }
 }
 
+TEST_F(Rummy, ThePromptFollowsTheTurn) {
+    SitAndDraw(rummy::kPool, "RSK");
+    const auto shown = [&] { return table->prompt() + " / " + table->hint(); };
+    EXPECT_EQ(shown(), "Your turn / Discard or finish");
+    Hand().DiscardCard(Card("rsk"));
+    AcceptDiscard();
+    Status("8");
+    Pass(2s);
+    EXPECT_EQ(shown(), " / ");
+    Status("7");
+    Pass(2s);
+    EXPECT_EQ(shown(), "Your turn / Pick a card");
+}
+
 TEST_F(Rummy, SendingTheHandLeavesItsLabelsAlone) {
     SitAndDraw(rummy::kPoint, "RSK");
     const QStringList labels = Labels();
@@ -312,6 +326,36 @@ TEST_F(Rummy, ShowsTheServersSecondsAndInvitesWithoutACode) {
     EXPECT_FALSE(platform.shared[0].contains('\n'));
 }
 
+TEST_F(Rummy, EachOfTheLobbysTabsListsTablesOrShowsItsPanel) {
+    RummyAPIManager list(app);
+    list.ChooseLobby(3);
+    EXPECT_EQ(list.lobbyTabs()[list.lobby()], "Teen Patti");
+    struct Case {
+        QString name;
+        int tab;
+        bool listed;
+        bool playable;
+        QStringList headings;
+    };
+    for (const auto& [name, tab, listed, playable, headings] : {
+             Case{"Rummy", 1, true, true, {"Point Value", "Min Entry", "Max Players", "Online"}},
+             Case{"Deal", 2, false, true, {}},
+             Case{"Poker", 4, false, true, {}},
+             Case{"Ludo", 5, true, false, {"No.", "Entry", "Players", "Online"}},
+             Case{"Pool", 0, true, true, {"No.", "Game", "Entry", "Online"}},
+             Case{"Chess", 0, true, true, {"No.", "Game", "Entry", "Online"}},
+         }) {
+        list.SetLobbyName(name);
+        EXPECT_EQ(list.lobby(), tab) << qPrintable(name);
+        EXPECT_EQ(list.listed(), listed) << qPrintable(name);
+        EXPECT_EQ(list.playable(), playable) << qPrintable(name);
+        EXPECT_EQ(list.headings(), headings) << qPrintable(name);
+        // A panel has something to say instead.
+        EXPECT_EQ(list.note().isEmpty(), listed) << qPrintable(name);
+        EXPECT_EQ(list.leadsToDeal(), name == "Deal") << qPrintable(name);
+    }
+}
+
 TEST_F(Rummy, TheLobbysOtherTabsSendNothingAndABoardGameLeadsNowhere) {
     RummyAPIManager list(app);
     list.SetLobbyName("Teenpatti");
@@ -320,28 +364,29 @@ TEST_F(Rummy, TheLobbysOtherTabsSendNothingAndABoardGameLeadsNowhere) {
     for (const QString name : {"Deal", "Poker"}) list.SetLobbyName(name);
     EXPECT_EQ(http.sent.size(), 1);
 
-    list.playerselectbutton("0");
+    list.ChoosePlayers("0");
     EXPECT_EQ(LastToast(), "Please Select Players");
     list.SetLobbyName("Ludo");
     FakeHttp::Sent& ludo = http.Waiting("/api/ludo/get_table_master");
     EXPECT_EQ(ludo.Field("no_of_players"), "2");
     ludo.Reply(R"({"table_data": [{"id": "1", "boot_value": "5.00", "online_members": "40"}]})");
     ASSERT_EQ(list.rows.count(), 1);
-    EXPECT_EQ(list.rows[0].cells, (QStringList{"1", "5.00", "2", "40"}));
+    EXPECT_EQ(list.rows[0].cells, (QStringList{"1", "₹5.00", "2", "40"}));
     list.Play(0);
     EXPECT_EQ(app.preferences.Get("Getpointboot"), "");
 }
 
 TEST_F(Rummy, ThePoolListStoresTheChosenTableAndTheSeatedOne) {
     RummyAPIManager list(app);
-    list.playerselectbutton("6");
+    list.ChooseSeats(1);
+    EXPECT_EQ(list.seatTabs()[list.seatTab()], "6 Players");
     http.Waiting("/api/RummyPool/get_table_master").Reply(R"({"table_data": [{"id": "1"}]})");
     EXPECT_EQ(list.rows.count(), 0);  // That answer was for two players.
     http.Waiting("/api/RummyPool/get_table_master")
         .Reply(
             R"({"table_data": [{"id": "3", "pool_point": "101", "boot_value": "25.00", "online_members": "30"}]})");
     ASSERT_EQ(list.rows.count(), 1);
-    EXPECT_EQ(list.rows[0].cells, (QStringList{"1", "Pool-101", "25.00", "30"}));
+    EXPECT_EQ(list.rows[0].cells, (QStringList{"1", "Pool-101", "₹25.00", "30"}));
     const auto stored = [&] {
         const Preferences& saved = app.preferences;
         return QStringList{saved.Get("Getpoolplayer"), saved.Get("Getpoolboot"), saved.Get("Getpooltableid")};
@@ -349,7 +394,7 @@ TEST_F(Rummy, ThePoolListStoresTheChosenTableAndTheSeatedOne) {
     list.Play(0);
     EXPECT_EQ(stored(), (QStringList{"6", "25.00", "3"}));
 
-    list.playerselectbutton("2");
+    list.ChoosePlayers("2");
     http.Waiting("/api/RummyPool/get_table_master")
         .Reply(
             R"({"code": 205, "no_of_players": "6", "table_data": [{"id": "5", "boot_value": "10.00", "no_of_players": "2"}]})");
@@ -368,7 +413,7 @@ TEST_F(Rummy, TheDealListStoresTheFirstTableAtOnceAndThePlayersOnline) {
                                    {"id": "9", "boot_value": "50.00", "online_members": "12"}]})");
     EXPECT_EQ(stored(), (QStringList{"4", "", ""}));
     ASSERT_EQ(list.rows.count(), 2);
-    EXPECT_EQ(list.rows[1].cells, (QStringList{"2", "50.00", "12"}));
+    EXPECT_EQ(list.rows[1].cells, (QStringList{"2", "₹50.00", "12"}));
     list.Play(1);
     EXPECT_EQ(stored(), (QStringList{"9", "50.00", "12"}));
 
@@ -388,7 +433,7 @@ TEST_F(Rummy, EveryWayToAPointTableStoresItsStake) {
     list.Play(0);
     EXPECT_EQ(app.preferences.Get("Getpointboot"), "8.00");
 
-    list.playerselectbutton("2");
+    list.ChoosePlayers("2");
     http.Waiting("/api/rummy/get_table_master")
         .Reply(R"({"code": 205, "table_data": [{"boot_value": "80.00", "no_of_players": "6"}]})");
     EXPECT_EQ(app.preferences.Get("Getpointboot") + " " + app.preferences.Get("Getpointplayer"), "80.00 6");

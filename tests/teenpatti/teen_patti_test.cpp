@@ -149,6 +149,7 @@ TEST_F(TeenPatti, AsksThePlayerOnceAndShowsOnlyTheirOwnSideShow) {
                "slide_show_to_cards": [{"user_id": "7", "card1": "RP4"}]})");
     EXPECT_EQ(Seat(1).faces()[0], "rp3");
     EXPECT_TRUE(Seat(0).seen());
+    EXPECT_EQ(Seat(0).play(), "Chaal");  // No longer blind.
 }
 
 TEST_F(TeenPatti, DealsOnceAGameAndThrowsACoinForEachNewMove) {
@@ -245,6 +246,8 @@ TEST_F(TeenPatti, EndsAGameOnceFromTheFirstStatusWithAWinner) {
         Status(R"({"game_status": 2, "winner_user_id": "9"})");
         Pass(1s);
         EXPECT_EQ(Seat(2).winner(), second >= 4 && second < 8) << second;
+        // Once it is over, only the winner is marked.
+        if (second == 5) EXPECT_EQ(Seat(1).badge() + "|" + Seat(2).badge(), "|Winner");
         // The show is lost: the player's side sinks.
         if (second == 2) EXPECT_EQ(table.faceOff() ? table.faceOffLead() : 0, -1);
     }
@@ -254,6 +257,7 @@ TEST_F(TeenPatti, EndsAGameOnceFromTheFirstStatusWithAWinner) {
     Pass(2s);
     EXPECT_EQ(Seat(0).dealt(), 3);
     EXPECT_TRUE(Seat(0).timerShown());
+    EXPECT_EQ(Seat(1).badge(), "Seen");  // The next game marks it again.
 }
 
 TEST_F(TeenPatti, ShowsTheGameThatEndedWhileTheNextBegins) {

@@ -84,6 +84,12 @@ TEST_F(WalletPanels, EachHistoryReadsItsOwnMembers) {
         EXPECT_EQ(Lines(home.history.list), QStringList{each.line});
     }
 
+    // The two colour games share a list: the rooms' is told apart by its note.
+    home.history.ClickButton("color_prediction_vertical");
+    EXPECT_EQ(home.history.gameNote(), "Timed rooms");
+    home.history.ClickButton("color_prediction");
+    EXPECT_EQ(home.history.gameNote(), "");
+
     home.history.ClickButton("roulette");
     home.history.ClickButton("andar_bahar");
     http.Waiting("_roulette").Reply(R"({"GameLog": )" + entry + '}');

@@ -9,6 +9,4 @@ TableListScene {
     title: "Deal Rummy"
     art: "rummy/poster-deal"
     blurb: "Two players and a fixed number of deals. The fewest points win."
-    headings: ["No.", "Entry", "Online"]
-    amounts: [1]
 }

@@ -61,12 +61,12 @@ Lazy {
                     required property int index
                     required property string name
                     required property string result
+                    required property bool won
                     required property string score
                     required property string win
                     required property string total
                     required property var faces
                     required property var wilds
-                    readonly property bool won: result === "Winner"
 
                     objectName: `result-${index}`
                     width: list.width

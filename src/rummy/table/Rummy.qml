@@ -44,6 +44,7 @@ TableScene {
             y: scene.spots[index][1]
             visible: index > 0
             seconds: scene.controller.chaaltimer
+            turnTime: scene.controller.turnTime
             packedText: "Dropped"
             dialOnRight: index === 5
 
@@ -80,22 +81,14 @@ TableScene {
         Label { objectName: "game-id"; text: scene.controller.gameidtext; size: Theme.captionSize; color: Theme.muted }
         Label { objectName: "socket-timer"; text: scene.controller.sockettimertext; size: Theme.captionSize; color: Theme.muted }
     }
-    TurnDial { x: 648; y: 642; visible: scene.controller.myself.timerShown; seconds: scene.controller.chaaltimer }
+    TurnDial { x: 648; y: 642; visible: scene.controller.myself.timerShown; seconds: scene.controller.chaaltimer; total: scene.controller.turnTime }
     Column {
-        id: prompt
-
         objectName: "prompt"
         x: scene.controller.myself.timerShown ? 726 : 660
         y: 649
 
-        readonly property var lines: scene.controller.myself.packed ? ["Dropped", "Wait for the next game"]
-                                     : scene.controller.canDeclareBack ? ["Declared", "Group your cards, then declare"]
-                                     // The turn is told together with its timer, which waits for the deal to end.
-                                     : !scene.controller.myself.timerShown || !scene.hand.canplay || !scene.hand.discardglow ? ["", ""]
-                                     : ["Your turn", scene.hand.mustDiscard ? "Discard or finish" : "Pick a card"]
-
-        Label { text: prompt.lines[0]; size: Theme.buttonSize; heavy: true; color: Theme.gold }
-        Label { text: prompt.lines[1]; size: Theme.captionSize }
+        Label { text: scene.controller.prompt; size: Theme.buttonSize; heavy: true; color: Theme.gold }
+        Label { text: scene.controller.hint; size: Theme.captionSize }
     }
     Button { objectName: "group"; x: 950; y: 642; width: 150; text: "Group"; kind: "gold"; enabled: scene.hand.canGroup; onTapped: scene.hand.clickedgroupbutton() }
     Button { objectName: "discard"; x: 1112; y: 642; width: 150; text: "Discard"; kind: "green"; enabled: scene.hand.canDiscard; onTapped: scene.hand.clickeddiscard() }

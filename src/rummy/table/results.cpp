@@ -91,11 +91,13 @@ Results ResultsOf(const RummyGameData& status, Game game, const QString& me) {
         const GameUser* found = cardroom::FindUser(status.game_users, hand.user_id);
         const GameUser user = found ? *found : GameUser();
         const bool dropped = allLosersDropped || (game != Game::Deal && user.packed == "1");
+        const bool won = hand.user_id == status.winner_user_id;
         ResultRow& row = results.rows.emplace_back(ResultRow{
             .name = user.name,
-            .result = hand.user_id == status.winner_user_id ? "Winner"
-                      : dropped                             ? "Dropped"
-                                                            : "Looser",
+            .result = won       ? "Winner"
+                      : dropped ? "Dropped"
+                                : "Looser",
+            .won = won,
             .score = user.score,
             .win = user.win,
             .total = game == Game::Point ? "0" : user.total,

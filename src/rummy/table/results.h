@@ -10,13 +10,14 @@ namespace rummy {
 struct ResultRow {
     QString name;
     QString result;
+    bool won = false;
     QString score;
     QString win;
     QString total;
     QStringList faces;  // A lower-case code, "" for a back or "Empty" for the gap between two groups.
     QVariantList wilds;
 };
-BOOST_DESCRIBE_STRUCT(ResultRow, (), (name, result, score, win, total, faces, wilds))
+BOOST_DESCRIBE_STRUCT(ResultRow, (), (name, result, won, score, win, total, faces, wilds))
 
 struct Results {
     std::vector<ResultRow> rows;

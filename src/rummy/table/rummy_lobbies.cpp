@@ -19,11 +19,83 @@ const std::array kScenes{
         {.name = kDealTables, .group = "deal", .view = "rummy/table/DealTables.qml"}),
 };
 
+// A list's headings, and the columns that hold rupees.
+struct Columns {
+    QStringList headings;
+    QList<int> amounts;
+};
+
+Columns PointColumns() {
+    return {{"Point Value", "Min Entry", "Max Players", "Online"}, {0, 1}};
+}
+
+// The lobby's tabs. A tab with columns lists its tables; the others show their note.
+struct Lobby {
+    const char* name;  // The server's.
+    const char* tab;
+    const char* title;
+    const char* poster;
+    const char* blurb;
+    Columns columns;
+    const char* note = "";
+};
+
+const std::array<Lobby, 6>& Lobbies() {
+    static const std::array<Lobby, 6> lobbies{{
+        {.name = "Pool",
+         .tab = "Pool",
+         .title = "Pool Rummy",
+         .poster = "pool",
+         .blurb = "Pass 100 points and you are out. The last player left takes the pool.",
+         .columns = {{"No.", "Game", "Entry", "Online"}, {2}}},
+        {.name = "Rummy",
+         .tab = "Point",
+         .title = "Point Rummy",
+         .poster = "point",
+         .blurb = "One quick game, paid by the point.",
+         .columns = PointColumns()},
+        {.name = "Deal",
+         .tab = "Deal",
+         .title = "Deal Rummy",
+         .poster = "deal",
+         .blurb = "Two players and a fixed number of deals. The fewest points win.",
+         .note = "Deal rummy has a table list of its own."},
+        {.name = "Teenpatti",
+         .tab = "Teen Patti",
+         .title = "Teen Patti",
+         .poster = "teenpatti",
+         .blurb = "Three cards each, and the best hand takes the pot.",
+         .note = "Teen Patti tables open from its tile in the lobby."},
+        {.name = "Poker",
+         .tab = "Poker",
+         .title = "Poker",
+         .poster = "poker",
+         .blurb = "Five cards to the best hand.",
+         .note = "Poker tables are not open yet."},
+        {.name = "Ludo",
+         .tab = "Ludo",
+         .title = "Ludo",
+         .poster = "ludo",
+         .blurb = "Roll the dice and race your tokens home.",
+         .columns = {{"No.", "Entry", "Players", "Online"}, {1}}},
+    }};
+    return lobbies;
+}
+
 bool IsSeated(const ResponseData& reply) {
     return reply.code == kAlreadySeated && !reply.table_data.empty();
 }
 
 }  // namespace
+
+RummyTableList::RummyTableList(Services& services) : TableList(services) {
+    connect(this, &RummyTableList::playersChanged, this, [this] { seatTab = players() == "2" ? 0 : 1; });
+}
+
+void RummyTableList::ChooseSeats(int tab) {
+    const std::array<QString, 2> seats{"2", "6"};
+    if (tab >= 0 && tab < std::ssize(seats)) ChoosePlayers(seats.at(tab));
+}
 
 void RummyTableList::Enter(const Variant& variant, const QString& seats, const TableData& table) {
     app.preferences.Set({{variant.playersKey, seats}, {variant.bootKey, table.boot_value}});
@@ -42,7 +114,12 @@ QStringList RummyTableList::PointCells(const TableData& table) const {
     return {table.point_value, table.boot_value, players(), table.online_members};
 }
 
-void PointRummyTableManager::TableListingAPI(const QString& seats) {
+void RummyTableList::ShowPointColumns() {
+    headings = PointColumns().headings;
+    amounts = PointColumns().amounts;
+}
+
+void PointRummyTableManager::ChoosePlayers(const QString& seats) {
     CommonUtil::CheckLog("+ API-Call + Rummy Get table master");
     players = seats;
     Request(Encoding::Multipart, kPoint.list, app.configuration.SessionFields({{"no_of_players", seats}}));
@@ -56,13 +133,42 @@ void PointRummyTableManager::ShowTableListing(ResponseData reply) {
     ShowPointTables(std::move(reply));
 }
 
+RummyAPIManager::RummyAPIManager(Services& services) : RummyTableList(services) {
+    QStringList tabs;
+    for (const Lobby& each : Lobbies()) tabs << each.tab;
+    lobbyTabs = tabs;
+    ShowLobby(Lobbies().front().name);
+    SendLobbyRequest();
+}
+
+void RummyAPIManager::ChooseLobby(int tab) {
+    if (tab >= 0 && tab < std::ssize(Lobbies())) SetLobbyName(Lobbies().at(tab).name);
+}
+
 void RummyAPIManager::SetLobbyName(const QString& name) {
-    lobbyname = name;
+    ShowLobby(name);
     if (!ListsPool()) players = "2";
     SendLobbyRequest();
 }
 
-void RummyAPIManager::playerselectbutton(const QString& seats) {
+void RummyAPIManager::ShowLobby(const QString& name) {
+    const auto found =
+        std::ranges::find(Lobbies(), name, [](const Lobby& each) { return QString(each.name); });
+    lobby = found == Lobbies().end() ? 0 : static_cast<int>(found - Lobbies().begin());
+    const Lobby& shown = Lobbies().at(lobby());
+    lobbyname = shown.name;
+    title = shown.title;
+    poster = shown.poster;
+    blurb = shown.blurb;
+    headings = shown.columns.headings;
+    amounts = shown.columns.amounts;
+    listed = !headings().isEmpty();
+    playable = !ListsLudo();
+    note = shown.note;
+    leadsToDeal = lobbyname() == "Deal";
+}
+
+void RummyAPIManager::ChoosePlayers(const QString& seats) {
     players = seats;
     SendLobbyRequest();
 }
@@ -102,6 +208,8 @@ QStringList RummyAPIManager::Cells(const TableData& table, const QString& number
 }
 
 DealRoundManager::DealRoundManager(Services& services) : RummyTableList(services) {
+    headings = {"No.", "Entry", "Online"};
+    amounts = {1};
     Request(Encoding::UrlEncoded, kDeal.list, app.configuration.SessionFields());
 }
 

@@ -8,14 +8,20 @@ class RummyTableList : public TableList {
     Q_OBJECT
     QML_CONTROLLER
     PROPERTY(QString, players, "2")
+    PROPERTY(QList<QString>, seatTabs, {"2 Players", "6 Players"})
+    PROPERTY(int, seatTab)  // The one that `players` chose.
 
 public:
-    using TableList::TableList;
+    explicit RummyTableList(Services& services);
+
+    Q_INVOKABLE void ChooseSeats(int tab);
+    virtual void ChoosePlayers(const QString& seats) = 0;
 
 protected:
     void Enter(const rummy::Variant& variant, const QString& seats, const cardroom::TableData& table);
     void ShowPointTables(cardroom::ResponseData reply);
     QStringList PointCells(const cardroom::TableData& table) const;
+    void ShowPointColumns();
 };
 
 class PointRummyTableManager : public RummyTableList {
@@ -23,13 +29,14 @@ class PointRummyTableManager : public RummyTableList {
     QML_CONTROLLER
 
 public:
-    explicit PointRummyTableManager(Services& services) : RummyTableList(services) { ChooseTwoPlayers(); }
+    explicit PointRummyTableManager(Services& services) : RummyTableList(services) {
+        ShowPointColumns();
+        ChoosePlayers("2");
+    }
 
-    Q_INVOKABLE void ChooseTwoPlayers() { TableListingAPI("2"); }
-    Q_INVOKABLE void ChooseSixPlayers() { TableListingAPI("6"); }
+    void ChoosePlayers(const QString& seats) override;
 
 private:
-    void TableListingAPI(const QString& seats);
     void ShowTableListing(cardroom::ResponseData reply) override;
     QStringList Cells(const cardroom::TableData& table, const QString&) const override {
         return PointCells(table);
@@ -42,13 +49,24 @@ private:
 class RummyAPIManager : public RummyTableList {
     Q_OBJECT
     QML_CONTROLLER
-    PROPERTY(QString, lobbyname, "Pool")
+    PROPERTY(QList<QString>, lobbyTabs)
+    PROPERTY(int, lobby)          // The open one,
+    PROPERTY(QString, lobbyname)  // by the server's name.
+    PROPERTY(QString, title)
+    PROPERTY(QString, poster)
+    PROPERTY(QString, blurb)
+    PROPERTY(bool, listed)    // The tab shows tables; else its panel.
+    PROPERTY(bool, playable)  // Its tables can be joined.
+    PROPERTY(QString, note)   // What the panel says.
+    PROPERTY(bool, leadsToDeal)
 
 public:
-    explicit RummyAPIManager(Services& services) : RummyTableList(services) { SendLobbyRequest(); }
+    explicit RummyAPIManager(Services& services);
 
-    Q_INVOKABLE void SetLobbyName(const QString& name);
-    Q_INVOKABLE void playerselectbutton(const QString& seats);
+    Q_INVOKABLE void ChooseLobby(int tab);
+    // By the server's name; an unknown one is the first.
+    void SetLobbyName(const QString& name);
+    void ChoosePlayers(const QString& seats) override;
     // The deal panel's way to the deal tables.
     Q_INVOKABLE void OpenDealTables();
 
@@ -57,6 +75,7 @@ private:
     bool ListsLudo() const { return lobbyname() == "Ludo"; }
     const rummy::Variant& Listed() const { return ListsPool() ? rummy::kPool : rummy::kPoint; }
 
+    void ShowLobby(const QString& name);
     void SendLobbyRequest();
     void ShowTableListing(cardroom::ResponseData reply) override;
     QStringList Cells(const cardroom::TableData& table, const QString& number) const override;
@@ -72,6 +91,9 @@ class DealRoundManager : public RummyTableList {
 
 public:
     explicit DealRoundManager(Services& services);
+
+    // A deal table always seats two.
+    void ChoosePlayers(const QString&) override {}
 
 private:
     void ShowTableListing(cardroom::ResponseData reply) override;

@@ -49,6 +49,14 @@ void RummyTable::Listen() {
         if (!Is(Game::Point)) return;
         join = chaaltimer() == 1 || chaaltimer() > 10 ? "Lets Start!!!" : QString::number(chaaltimer());
     });
+    for (const auto changed : {&TableSeat::packedChanged, &TableSeat::timerShownChanged}) {
+        connect(Myself(), changed, this, &RummyTable::ShowPrompt);
+    }
+    for (const auto changed :
+         {&RummyHand::canplayChanged, &RummyHand::discardglowChanged, &RummyHand::mustDiscardChanged}) {
+        connect(&hand, changed, this, &RummyTable::ShowPrompt);
+    }
+    connect(this, &RummyTable::canDeclareBackChanged, this, &RummyTable::ShowPrompt);
     connect(this, &CardTable::disconnectedChanged, this, [this] {
         if (!disconnected()) return;
         if (!Is(Game::Point)) ForgetPolls();
@@ -123,4 +131,16 @@ void RummyTable::OnInviteButtonClick() {
     app.platform.SendChooser(
         "Share via",
         QString("%1 %2/nPlease download the game Via: %3").arg(kMessageToShare, kTableCode, site));
+}
+
+void RummyTable::ShowPrompt() {
+    const auto [word, line] = [this]() -> std::pair<QString, QString> {
+        if (Myself()->packed()) return {"Dropped", "Wait for the next game"};
+        if (canDeclareBack()) return {"Declared", "Group your cards, then declare"};
+        // The turn is told together with its timer, which waits for the deal to end.
+        if (!Myself()->timerShown() || !hand.canplay() || !hand.discardglow()) return {};
+        return {"Your turn", hand.mustDiscard() ? "Discard or finish" : "Pick a card"};
+    }();
+    prompt = word;
+    hint = line;
 }

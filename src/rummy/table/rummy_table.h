@@ -17,6 +17,8 @@ class RummyTable : public CardTable, private rummy::Moves {
     PROPERTY(QString, join)  // What the waiting overlay counts.
     PROPERTY(bool, canDrop, true)
     PROPERTY(bool, canDeclareBack)
+    PROPERTY(QString, prompt)  // What the player is to do, in a word,
+    PROPERTY(QString, hint)    // and in a line.
 
     PROPERTY(bool, resultsShown)
     ROWS(rummy::ResultRow, results)
@@ -63,6 +65,7 @@ private:
     void ShowDrawnCard();
     void ShowPlayers();
     void ShowTurn();
+    void ShowPrompt();
     Routine GiveTurn();
 
     void ShowResults();

@@ -15,19 +15,15 @@ Plate {
     radius: 20
 
     Tabs {
-        id: tabs
-
         objectName: "lists"
         x: 10
         y: 10
         width: lists.width - 20
         titles: ["All Bets", "My Bets"]
-        onPicked: index => {
-            current = index
-            index === 0 ? lists.history.GetGameHistory() : lists.history.GetMyGameHistory()
-        }
+        current: lists.history.showsMine ? 1 : 0
+        onPicked: index => lists.history.ShowMine(index === 1)
     }
-    Heading { objectName: "bet-count"; x: 18; text: tabs.current === 0 ? `Bets: ${lists.history.all_history.count}` : "Player" }
+    Heading { objectName: "bet-count"; x: 18; text: lists.history.showsMine ? "Player" : `Bets: ${lists.history.all_history.count}` }
     Heading { x: 170; width: 70; text: "Bet ₹" }
     Heading { x: 246; width: 70; text: "Won ₹" }
     RowList {
@@ -35,7 +31,7 @@ Plate {
         anchors { fill: parent; margins: 10; topMargin: 112 }
         spacing: 5
         emptyText: "No bets yet"
-        model: tabs.current === 0 ? lists.history.all_history : lists.history.my_history
+        model: lists.history.showsMine ? lists.history.my_history : lists.history.all_history
 
         delegate: Rectangle {
             id: row

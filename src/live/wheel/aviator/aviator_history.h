@@ -23,6 +23,7 @@ class AviatorHistory : public Controller {
     ROWS(aviator::AviatorBlastGameData, last_blasts)
     ROWS(aviator::AviatorAllHistoryRow, all_history)
     ROWS(aviator::AviatorAllHistoryRow, my_history)
+    PROPERTY(bool, showsMine)  // The player's own bets are on show.
 
 public:
     static constexpr std::size_t kBlastsShown = 10;
@@ -30,8 +31,13 @@ public:
     using Controller::Controller;
 
     void GetBlastHistory() { blasts_.Restart(LoadBlasts()); }
-    Q_INVOKABLE void GetGameHistory() { all_.Restart(LoadBets(routes::AviatorGameHistory, all_history)); }
-    Q_INVOKABLE void GetMyGameHistory() { mine_.Restart(LoadBets(routes::AviatorMyHistory, my_history)); }
+    void GetGameHistory() { all_.Restart(LoadBets(routes::AviatorGameHistory, all_history)); }
+    void GetMyGameHistory() { mine_.Restart(LoadBets(routes::AviatorMyHistory, my_history)); }
+    // Shows one of the two lists, as it is now.
+    Q_INVOKABLE void ShowMine(bool mine) {
+        showsMine = mine;
+        mine ? GetMyGameHistory() : GetGameHistory();
+    }
 
 private:
     Routine LoadBlasts();

@@ -8,6 +8,7 @@ const GameScene kScene = GameScene::Of<AviatorManager>({
     .name = "Aviator",
     .group = "Aviator",
     .view = "live/wheel/aviator/Aviator.qml",
+    .toastClearance = 262,  // Above the stake panels, which stand taller than other games' controls.
 });
 
 }  // namespace

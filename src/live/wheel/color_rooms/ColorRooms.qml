@@ -62,9 +62,9 @@ Item {
             x: 20
             y: 188
             width: 680
-            titles: ["30 Sec", "1 Min", "3 Min", "5 Min"]
-            current: ({ 0: 0, 1: 1, 3: 2, 5: 3 })[scene.controller.gamemode]
-            onPicked: index => scene.controller.changetime([0, 1, 3, 5][index])
+            titles: scene.controller.roomTabs
+            current: scene.controller.roomTab
+            onPicked: index => scene.controller.ChooseRoom(index)
         }
         PeriodTicket { x: 20; y: 264; controller: scene.controller }
         OptionBoard { x: 20; y: 416; controller: scene.controller }

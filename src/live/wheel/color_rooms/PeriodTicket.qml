@@ -34,7 +34,7 @@ Item {
         y: 12
         width: 292
         horizontalAlignment: Text.AlignHCenter
-        text: ticket.controller.waiting ? "Waiting for the next round" : ticket.controller.gamestart ? "Time remaining" : "Bets closed"
+        text: ticket.controller.phase
     }
     Row {
         objectName: "timer"

@@ -14,15 +14,20 @@ Room::Room(int number, QString label, QString name, const QByteArray& prefix)
       myHistory_("/api/" + prefix + "/myHistory"),
       betDetails_("/api/" + prefix + "/get_bet_details") {}
 
-const Room* Room::Find(int gamemode) {
+std::span<const Room> Room::All() {
     static const Room rooms[] = {
         {0, "30 Sec", "color_prediction", "ColorPrediction"},
         {1, "1 Min", "color_prediction_1min", "ColorPrediction1Min"},
         {3, "3 Min", "color_prediction_3min", "ColorPrediction3Min"},
         {5, "5 Min", "color_prediction_5min", "ColorPrediction5Min"},
     };
-    const Room* found = std::ranges::find(rooms, gamemode, &Room::gamemode);
-    return found == std::end(rooms) ? nullptr : found;
+    return rooms;
+}
+
+const Room* Room::Find(int gamemode) {
+    const auto rooms = All();
+    const auto found = std::ranges::find(rooms, gamemode, &Room::gamemode);
+    return found == rooms.end() ? nullptr : &*found;
 }
 
 LiveGame Room::Game() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "core/routes.h"
 #include "live/common/live_game.h"
@@ -10,6 +11,8 @@ namespace color_rooms {
 // The four rooms differ only in the length of their rounds, and so in their names.
 class Room {
 public:
+    // In the order of their tabs.
+    static std::span<const Room> All();
     // Null for a number that is no room's.
     static const Room* Find(int gamemode);
 

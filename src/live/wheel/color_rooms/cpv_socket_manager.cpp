@@ -12,6 +12,7 @@ const GameScene kScene = GameScene::Of<CPV_Socket_Manager>({
     .group = "ColorVerticle",
     .view = "live/wheel/color_rooms/ColorRooms.qml",
     .orientation = Orientation::Portrait,
+    .toastClearance = 10,  // Below the round's result.
 });
 
 constexpr Seconds kBannerTime = 2.1s;
@@ -34,6 +35,9 @@ CPV_Socket_Manager::CPV_Socket_Manager(Services& services) : Controller(services
     connect(&channel.socket, &SocketIo::connectedChanged, this, [this] {
         if (channel.socket.connected()) gametimetext = room_->ConnectLabel();
     });
+    for (const auto changed : {&CPV_Socket_Manager::waitingChanged, &CPV_Socket_Manager::gamestartChanged}) {
+        connect(this, changed, this, [this] { phase = Phase(); });
+    }
     channel.ReconnectOnResume();
     connect(&app.platform, &Platform::resumed, this, [this] { history.Enter(*room_); });
     Enter(*Room::Find(gamemode()));
@@ -43,12 +47,28 @@ void CPV_Socket_Manager::Enter(const Room& room) {
     room_ = &room;
     game_ = room.Game();
     gamemode = room.gamemode;
+    roomTab = static_cast<int>(&room - Room::All().data());
     channel.Open({
         .timer = [this](const QString& text) { VCP_TimerResponse(text); },
         .status = [this](const QString& text) { OnVCP_statusResponse(text); },
         .disconnected = [this] { app.audio.StopEffect(); },
     });
     history.Enter(room);
+}
+
+QString CPV_Socket_Manager::Phase() const {
+    if (waiting()) return "Waiting for the next round";
+    return gamestart() ? "Time remaining" : "Bets closed";
+}
+
+QStringList CPV_Socket_Manager::RoomLabels() {
+    QStringList labels;
+    for (const Room& each : Room::All()) labels << each.periodLabel;
+    return labels;
+}
+
+void CPV_Socket_Manager::ChooseRoom(int tab) {
+    if (tab >= 0 && tab < std::ssize(Room::All())) changetime(Room::All()[tab].gamemode);
 }
 
 void CPV_Socket_Manager::changetime(int mode) {

@@ -24,8 +24,11 @@ class CPV_Socket_Manager : public Controller {
     PIECE(ColorHistory, history, app)
     PIECE(PopUpUtil, settings, app.clock)
     PROPERTY(int, gamemode)
+    PROPERTY(QList<QString>, roomTabs, RoomLabels())
+    PROPERTY(int, roomTab)  // The open room's.
     PROPERTY(bool, gamestart)
     PROPERTY(bool, waiting, true)
+    PROPERTY(QString, phase, Phase())  // The round's state, in words.
     PROPERTY(QString, gametimetext)
     PROPERTY(QString, gameID)
     PROPERTY(QString, seconds)  // As the server sent them.
@@ -38,7 +41,7 @@ class CPV_Socket_Manager : public Controller {
 public:
     explicit CPV_Socket_Manager(Services& services);
 
-    Q_INVOKABLE void changetime(int mode);
+    Q_INVOKABLE void ChooseRoom(int tab);
     Q_INVOKABLE void bet(const QString& code);
     Q_INVOKABLE void placebet();
 
@@ -47,6 +50,9 @@ public:
     Q_INVOKABLE void setwithdraw() { LeaveFor("withdraw"); }
 
 private:
+    static QStringList RoomLabels();
+    QString Phase() const;
+    void changetime(int mode);
     // A round with its room, since the rooms' ids may coincide.
     struct Period {
         const color_rooms::Room* room = nullptr;
