@@ -63,10 +63,16 @@ class Flights {
 
     this.room.on('connection', (socket) => this.#seat(socket));
     server.command('hold aviator', () => void (this.#held = true));
-    server.command('release aviator', () => void (this.#left = 0));
+    // The flight that `release` let go, which `await-close` waits for even if it takes off before being asked.
+    let released;
+    server.command('release aviator', () => {
+      released = this.coming;
+      this.#left = 0;
+    });
     server.command('await-close aviator', async () => {
-      const { coming } = this;
-      while (this.coming === coming) await server.wait(0.05);
+      const flight = released ?? this.coming;
+      released = undefined;
+      while (this.coming === flight) await server.wait(0.05);
     });
     server.command('force aviator', (time, sec) => {
       Object.assign(this.coming, { time: Number(time), sec: Number(sec) });

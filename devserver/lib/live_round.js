@@ -29,6 +29,8 @@ export class LiveRound {
   #rounds = new Map();
   #held = false;
   #running = false;
+  // The round that `release` let go, which `await-close` waits for even if it closes before being asked.
+  #released;
 
   constructor(server, game) {
     this.server = server;
@@ -52,7 +54,8 @@ export class LiveRound {
     server.command(`hold ${game.name}`, () => void (this.#held = true));
     server.command(`release ${game.name}`, () => this.#release());
     server.command(`await-close ${game.name}`, async () => {
-      const { round } = this;
+      const round = this.#released ?? this.round;
+      this.#released = undefined;
       while (round.open) await server.wait(0.05);
     });
     server.command(`force ${game.name}`, (winning, ...more) =>
@@ -194,6 +197,7 @@ export class LiveRound {
 
   #release() {
     this.#held = false;
+    this.#released = this.round;
     if (this.round.open) this.round.left = Math.min(this.round.left, 3);
   }
 
