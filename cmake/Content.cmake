@@ -9,12 +9,16 @@ set(ART_DIR ${PROJECT_BINARY_DIR}/art)
 file(GLOB ART_TOOLS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/lib/*.js ${PROJECT_SOURCE_DIR}/art/render.js)
 file(MAKE_DIRECTORY ${SHARE_DIR} ${CONTENT_DIR} ${ART_DIR})
 
-# Rasterises art/sheets/<sheet>.js into art/<sheet>/ of the build folder.
+# Rasterises art/sheets/<sheet>.js into art/<sheet>/ of the build folder; with SMALL also at layout size, for the
+# windows that show the pictures no larger.
 function(_vantorell_sheet sheet)
     set(source ${PROJECT_SOURCE_DIR}/art/sheets/${sheet}.js)
     file(GLOB parts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/sheets/${sheet}/*)
+    if(ARGV1 STREQUAL "SMALL")
+        set(small --small)
+    endif()
     add_custom_command(OUTPUT ${ART_DIR}/${sheet}.stamp
-        COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/art/render.js ${source} ${ART_DIR}/${sheet}
+        COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/art/render.js ${source} ${ART_DIR}/${sheet} ${small}
         COMMAND ${CMAKE_COMMAND} -E touch ${ART_DIR}/${sheet}.stamp
         DEPENDS ${source} ${parts} ${ART_TOOLS}
         COMMENT "Drawing ${sheet}" VERBATIM)
@@ -22,7 +26,12 @@ endfunction()
 
 function(_vantorell_bundle output sheets qml)
     foreach(sheet ${sheets})
-        _vantorell_sheet(${sheet})
+        # Icons are coloured and sized by their provider.
+        if(sheet STREQUAL "icons")
+            _vantorell_sheet(${sheet})
+        else()
+            _vantorell_sheet(${sheet} SMALL)
+        endif()
         list(APPEND stamps ${ART_DIR}/${sheet}.stamp)
     endforeach()
     add_custom_command(OUTPUT ${output}

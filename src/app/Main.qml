@@ -19,6 +19,12 @@ Window {
     // across the stage.
     readonly property bool upright: stage.portrait && height > width
 
+    Binding {
+        target: Theme
+        property: "pixelScale"
+        value: stageFrame.scale * Screen.devicePixelRatio
+    }
+
     // The room fills any window; scenes are laid out at one size and scaled into it.
     Picture {
         anchors.centerIn: parent
@@ -26,11 +32,14 @@ Window {
         height: window.upright ? window.width : window.height
         rotation: window.upright ? 90 : 0
         fillMode: Image.PreserveAspectCrop
+        pixelScale: Math.max(width / 1280, height / 720) * Screen.devicePixelRatio
         // Decoded while the window comes up, whose own colour stands in for a frame or two.
         asynchronous: true
         art: "ui/room"
     }
     Item {
+        id: stageFrame
+
         anchors.centerIn: parent
         width: window.upright ? 720 : 1280
         height: window.upright ? 1280 : 720

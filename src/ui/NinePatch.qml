@@ -9,15 +9,16 @@ Item {
     property int margin: 0
 
     BorderImage {
-        readonly property int inset: (patch.corner + patch.margin) * Theme.artScale
+        readonly property real drawnScale: Theme.pixelScale > 1 ? Theme.artScale : 1
+        readonly property int inset: (patch.corner + patch.margin) * drawnScale
 
         x: -patch.margin
         y: -patch.margin
-        width: (patch.width + 2 * patch.margin) * Theme.artScale
-        height: (patch.height + 2 * patch.margin) * Theme.artScale
-        scale: 1 / Theme.artScale
+        width: (patch.width + 2 * patch.margin) * drawnScale
+        height: (patch.height + 2 * patch.margin) * drawnScale
+        scale: 1 / drawnScale
         transformOrigin: Item.TopLeft
-        source: patch.art ? `qrc:/art/${patch.art}.png` : ""
+        source: patch.art ? `qrc:/art/${patch.art}${drawnScale > 1 ? "" : "@1x"}.png` : ""
         border { left: inset; right: inset; top: inset; bottom: inset }
     }
 }

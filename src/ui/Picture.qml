@@ -1,10 +1,14 @@
 import QtQuick
 
-// A picture of art/sheets/, named "sheet/picture", at the size that it was drawn for.
+// A picture of art/sheets/, named "sheet/picture", at the size that it was drawn for: sharp where the window
+// shows it larger, and decoded at its layout size where it does not.
 Image {
     property string art
+    // Device pixels to a layout pixel here, for a picture that is not scaled with its scene.
+    property real pixelScale: Theme.pixelScale
+    readonly property real drawnScale: pixelScale > 1 ? Theme.artScale : 1
 
-    source: art ? `qrc:/art/${art}.png` : ""
-    width: implicitWidth / Theme.artScale
-    height: implicitHeight / Theme.artScale
+    source: art ? `qrc:/art/${art}${drawnScale > 1 ? "" : "@1x"}.png` : ""
+    width: implicitWidth / drawnScale
+    height: implicitHeight / drawnScale
 }

@@ -2,8 +2,11 @@ pragma Singleton
 import QtQuick
 
 QtObject {
-    // Pictures are rasterised this much larger than they are laid out.
+    // Pictures are rasterised this much larger than they are laid out, and at their layout size for the windows
+    // that show them no larger.
     readonly property real artScale: 1.5
+    // Device pixels to a layout pixel of the scenes; the window keeps it.
+    property real pixelScale: 1
     readonly property int touchSize: 64
 
     readonly property color night: "#0A0620"
