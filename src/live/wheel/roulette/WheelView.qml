@@ -35,7 +35,8 @@ Item {
 
         transform: Matrix4x4 { matrix: view.projection(plane.level) }
 
-        Picture { id: picture; anchors.centerIn: parent; mipmap: true }
+        // Mipmaps only where a picture is shrunk: making them is a good part of the scene's opening.
+        Picture { id: picture; anchors.centerIn: parent; mipmap: scale < 1 }
     }
 
     Layer { level: -46; art: "roulette/shadow"; size: 2 }
