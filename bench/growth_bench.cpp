@@ -1,5 +1,6 @@
 // Memory after 200 scene changes and 500 rounds on the stepped clock, over that after 20 and 50. The scenes
 // have their real views, and each is drawn.
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -10,6 +11,7 @@
 
 #include <malloc.h>
 
+#include "app/application.h"
 #include "core/scenes/game_scene.h"
 #include "live/common/live_table.h"
 #include "support/world.h"
@@ -42,9 +44,13 @@ struct Visit : World {
 
     ~Visit() { app.stage.Close(); }
 
+    // Until the window has shown the scene as it stands.
     void Draw() {
-        window.grabWindow();
-        QCoreApplication::processEvents();
+        QEventLoop drawn;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &drawn, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        window.update();
+        drawn.exec();
         // What the fakes have noted is theirs, not the app's.
         while (!http.sent.empty()) {
             FakeHttp::Sent sent = http.sent.front();
@@ -97,6 +103,7 @@ struct Visit : World {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    Application::KeepPicturesLean();
     const QGuiApplication qt(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Visit visit;

@@ -27,15 +27,14 @@ void LoadPackagedAssets(const QDir& packaged) {
     }
 }
 
-// Pictures are most of the app's memory.
-void KeepPicturesLean() {
+}  // namespace
+
+void Application::KeepPicturesLean() {
     // Pixels that have become a texture are not kept a second time.
     qputenv("QSG_TRANSIENT_IMAGES", "1");
     // With a fixed threshold a freed picture goes back to the system instead of staying in the heap.
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
 }
-
-}  // namespace
 
 Application::Application(const LaunchOptions& options, Clock& clock, DesktopPlatform& platform)
     : trust_(options.settings.caFile),

@@ -19,6 +19,10 @@ public:
     Application(const LaunchOptions& options, Clock& clock, DesktopPlatform& platform);
     ~Application();
 
+    // Pictures are most of the app's memory: this keeps them once, and hands them back when they go. Before
+    // any window is made.
+    static void KeepPicturesLean();
+
     Services& GetServices() { return services_; }
     QQuickWindow& Window() { return *window_; }
     QQmlEngine& Engine() { return engine_; }
