@@ -18,7 +18,7 @@ RoundDial {
         objectName: "phase"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 14 }
         visible: dial.captioned
-        text: dial.running ? "Place your bets" : dial.table.timer.text === "" ? "Next round soon" : "Bets closed"
+        text: dial.timer.Phase(dial.running, dial.timer.text)
         size: 20
         heavy: true
         color: dial.running ? Theme.gold : Theme.muted

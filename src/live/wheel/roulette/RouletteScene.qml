@@ -60,7 +60,7 @@ Item {
                 objectName: "phase"
                 x: 222
                 y: 134
-                text: scene.table.gamestart ? "Place your bets" : scene.table.timer.text === "" ? "Next round soon" : "Bets closed"
+                text: scene.table.timer.Phase(scene.table.gamestart, scene.table.timer.text)
                 size: Theme.buttonSize
                 heavy: true
                 color: scene.table.gamestart ? Theme.gold : Theme.text
