@@ -32,18 +32,38 @@ Item {
         property alias art: picture.art
         property alias turn: picture.rotation
         property alias size: picture.scale
+        // Has fine lines, which the close-up shows from a sharper picture.
+        property bool detailed
+        property bool sharpShown
 
         transform: Matrix4x4 { matrix: view.projection(plane.level) }
 
         // Mipmaps only where a picture is shrunk: making them is a good part of the scene's opening.
-        Picture { id: picture; anchors.centerIn: parent; mipmap: scale < 1 }
+        Picture { id: picture; anchors.centerIn: parent; visible: !plane.sharpShown; mipmap: scale < 1 }
+        // Decoded while the camera moves in, and shown once it is near.
+        Lazy {
+            anchors.centerIn: parent
+            active: plane.detailed && view.wheel.closeUp > 0 && picture.drawnScale < Theme.artScale
+
+            sourceComponent: Picture {
+                id: sharp
+
+                art: picture.art
+                rotation: picture.rotation
+                pixelScale: Theme.artScale
+                asynchronous: true
+                visible: status === Image.Ready && view.wheel.closeUp > 0.6
+
+                Binding { target: plane; property: "sharpShown"; value: sharp.visible }
+            }
+        }
     }
 
     Layer { level: -46; art: "roulette/shadow"; size: 2 }
     Repeater { model: 4; Layer { required property int index; level: -40 + 10 * index; art: "roulette/wall"; size: 2 } }
-    Layer { level: view.rotorHeight; art: "roulette/rotor"; turn: view.wheel.turn }
-    Layer { level: 0; art: "roulette/bowl" }
-    Layer { level: -2; art: "roulette/cone"; turn: view.wheel.turn }
+    Layer { level: view.rotorHeight; art: "roulette/rotor"; turn: view.wheel.turn; detailed: true }
+    Layer { level: 0; art: "roulette/bowl"; detailed: true }
+    Layer { level: -2; art: "roulette/cone"; turn: view.wheel.turn; detailed: true }
 
     Picture {
         readonly property real angle: view.wheel.ballAngle * Math.PI / 180
@@ -61,6 +81,6 @@ Item {
     }
 
     Repeater { model: 14; Layer { required property int index; level: 3 * index; art: "roulette/boss"; size: 0.3 + 0.7 * (1 - index / 13) ** 3 } }
-    Layer { level: 42; art: "roulette/cross"; turn: view.wheel.turn }
+    Layer { level: 42; art: "roulette/cross"; turn: view.wheel.turn; detailed: true }
     Layer { level: 50; art: "roulette/boss"; size: 0.34 }
 }
