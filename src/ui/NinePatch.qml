@@ -9,7 +9,7 @@ Item {
     property int margin: 0
 
     BorderImage {
-        readonly property real drawnScale: Theme.pixelScale > 1 ? Theme.artScale : 1
+        readonly property real drawnScale: Theme.drawnScale(Theme.pixelScale)
         readonly property int inset: (patch.corner + patch.margin) * drawnScale
 
         x: -patch.margin
@@ -18,7 +18,7 @@ Item {
         height: (patch.height + 2 * patch.margin) * drawnScale
         scale: 1 / drawnScale
         transformOrigin: Item.TopLeft
-        source: patch.art ? `qrc:/art/${patch.art}${drawnScale > 1 ? "" : "@1x"}.png` : ""
+        source: Theme.artSource(patch.art, drawnScale)
         border { left: inset; right: inset; top: inset; bottom: inset }
     }
 }

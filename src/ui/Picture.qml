@@ -6,9 +6,9 @@ Image {
     property string art
     // Device pixels to a layout pixel here, for a picture that is not scaled with its scene.
     property real pixelScale: Theme.pixelScale
-    readonly property real drawnScale: pixelScale > 1 ? Theme.artScale : 1
+    readonly property real drawnScale: Theme.drawnScale(pixelScale)
 
-    source: art ? `qrc:/art/${art}${drawnScale > 1 ? "" : "@1x"}.png` : ""
+    source: Theme.artSource(art, drawnScale)
     width: implicitWidth / drawnScale
     height: implicitHeight / drawnScale
 }

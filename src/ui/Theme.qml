@@ -7,6 +7,15 @@ QtObject {
     readonly property real artScale: 1.5
     // Device pixels to a layout pixel of the scenes; the window keeps it.
     property real pixelScale: 1
+
+    // The set of pictures for a place that shows this many device pixels to a layout pixel, by its scale.
+    function drawnScale(pixels: real): real {
+        return pixels > 1 ? artScale : 1
+    }
+    // The file of a picture of art/sheets/, named "sheet/picture", in the set of that scale.
+    function artSource(art: string, scale: real): string {
+        return art ? `qrc:/art/${art}${scale > 1 ? "" : "@1x"}.png` : ""
+    }
     readonly property int touchSize: 64
 
     readonly property color night: "#0A0620"
