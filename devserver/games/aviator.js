@@ -49,9 +49,10 @@ class Flights {
     bet('redeem', ['amount', 'game_id', 'bet_id'], this.#redeem);
 
     const list = (route, rows) =>
-      server.web.post(`/api/User/${route}`, { fields: ['user_id', 'token'] }, (_, player) => ({
-        game_data: rows(player),
-      }));
+      server.web.post(`/api/User/${route}`, { fields: ['user_id', 'token'] }, (_, player) => {
+        this.#landIfOver();
+        return { game_data: rows(player) };
+      });
     list('aviatorHistory', () => this.#blasts);
     list('aviator_GameHistory', () => this.landed.bets.map(historyRow).reverse());
     list('aviator_myHistory', ({ plays, name }) =>
@@ -124,11 +125,22 @@ class Flights {
     this.room.emit('Game', { time: flight.time, game_id: flight.id, sec: flight.sec });
     this.room.emit('next_game_id', String(this.coming.id));
     await this.server.wait(flight.sec);
+    this.#land();
+  }
 
+  #land() {
+    const flight = this.flying;
+    if (!flight) return;
     this.flying = undefined;
     for (const bet of flight.bets) if (this.#bets.has(bet.id)) this.#settle(bet, 0);
     this.#archive(flight);
     this.room.emit('Blast', String(flight.time));
+  }
+
+  // The app asks for the lists as soon as its own flight is over, which may be before this side's timer has
+  // come round to landing it: a request finds a flight whose time is up already landed.
+  #landIfOver() {
+    if (this.flying && this.server.now() - this.flying.since >= this.flying.sec) this.#land();
   }
 
   #settle(bet, multiplier) {
@@ -174,6 +186,7 @@ class Flights {
   }
 
   #redeem({ amount, bet_id }, player) {
+    this.#landIfOver();
     const bet = this.#openBet(bet_id, player);
     if (bet.roundId !== this.flying?.id) throw new Refusal('This bet is not in the air');
     const reached = multiplierAt(this.flying, this.server.now() - this.flying.since + CLOCK_SLACK);
