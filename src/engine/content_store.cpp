@@ -14,12 +14,15 @@ struct Catalogue {
 };
 BOOST_DESCRIBE_STRUCT(Catalogue, (), (groups))
 
-bool Matches(const QByteArray& bytes, const ContentGroup& group) {
+bool Matches(QByteArrayView bytes, const ContentGroup& group) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() == group.sha256.toLatin1();
 }
 
-const uchar* ResourceData(const QByteArray& bytes) {
-    return reinterpret_cast<const uchar*>(bytes.constData());
+// Reads the open file in pieces, so that checking a bundle does not hold it in memory.
+bool Matches(QFile& file, const ContentGroup& group) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.size() == group.size && file.seek(0) && hash.addData(&file) &&
+           hash.result().toHex() == group.sha256.toLatin1();
 }
 
 }  // namespace
@@ -29,7 +32,7 @@ ContentStore::ContentStore(Clock& clock, HttpClient& http, QString server, QDir 
     : Actor(clock), http_(http), server_(std::move(server)), cache_(cache), groups_(std::move(groups)) {}
 
 ContentStore::~ContentStore() {
-    for (const auto& [file, bytes] : mounted_) QResource::unregisterResource(ResourceData(bytes));
+    for (const auto& [name, bundle] : mounted_) QResource::unregisterResource(bundle.bytes);
 }
 
 std::vector<ContentGroup> ContentStore::ReadCatalogue(const QString& file) {
@@ -43,18 +46,15 @@ const ContentGroup* ContentStore::Find(const QString& key) const {
     return found == groups_.end() ? nullptr : &*found;
 }
 
-std::optional<QByteArray> ContentStore::ReadChecked(const ContentGroup& group) const {
+bool ContentStore::IsCached(const ContentGroup& group) const {
     QFile file(cache_.filePath(group.file));
-    if (file.size() != group.size || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (!Matches(bytes, group)) return std::nullopt;
-    return bytes;
+    return file.open(QIODevice::ReadOnly) && Matches(file, group);
 }
 
 std::optional<std::int64_t> ContentStore::GetDownloadSize(const QString& key) const {
     const ContentGroup* group = Find(key);
     if (!group) return std::nullopt;
-    return mounted_.contains(group->file) || ReadChecked(*group) ? 0 : group->size;
+    return mounted_.contains(group->file) || IsCached(*group) ? 0 : group->size;
 }
 
 Task<bool> ContentStore::Download(QString key, std::function<void(double)> progress) {
@@ -97,9 +97,13 @@ bool ContentStore::Mount(const QString& key) {
     if (!group) return false;
     if (mounted_.contains(group->file)) return true;
 
-    // Mounted from the very bytes that were checked, so that the file cannot change in between.
-    const auto bytes = ReadChecked(*group);
-    if (!bytes || !QResource::registerResource(ResourceData(*bytes))) return false;
-    mounted_[group->file] = *bytes;
+    // Mapped before it is checked, and checked through the same open file: the cache is only ever replaced
+    // whole, so what is mapped stays the bytes that were checked. Only the pages of what a scene reads are
+    // then held in memory.
+    auto file = std::make_unique<QFile>(cache_.filePath(group->file));
+    if (!file->open(QIODevice::ReadOnly)) return false;
+    const uchar* bytes = file->map(0, file->size());
+    if (!bytes || !Matches(*file, *group) || !QResource::registerResource(bytes)) return false;
+    mounted_[group->file] = {std::move(file), bytes};
     return true;
 }

@@ -47,7 +47,8 @@ private:
     };
 
     const ContentGroup* Find(const QString& key) const;
-    std::optional<QByteArray> ReadChecked(const ContentGroup& group) const;
+    // The group's file is in the cache with the catalogue's bytes.
+    bool IsCached(const ContentGroup& group) const;
     Routine Fetch(ContentGroup group, std::shared_ptr<Transfer> transfer);
 
     HttpClient& http_;
@@ -55,5 +56,9 @@ private:
     QDir cache_;
     std::vector<ContentGroup> groups_;
     std::map<QString, std::shared_ptr<Transfer>> transfers_;
-    std::map<QString, QByteArray> mounted_;
+    struct MountedBundle {
+        std::unique_ptr<QFile> file;  // Keeps the mapping.
+        const uchar* bytes = nullptr;
+    };
+    std::map<QString, MountedBundle> mounted_;
 };
