@@ -12,6 +12,8 @@ Item {
     property bool covered: false
     // "gold" for a selected card, "green" for one that can be taken.
     property string glow
+    // Device pixels to a layout pixel of the card, for its pictures.
+    property real pixelScale: Theme.pixelScale * scale
 
     readonly property bool faceUp: face !== "" && turn >= 90
 
@@ -26,13 +28,14 @@ Item {
             angle: card.turn >= 90 ? card.turn - 180 : card.turn
         }
 
-        Picture { anchors.centerIn: parent; art: card.faceUp ? "cards/blank" : "cards/back" }
-        Picture { visible: card.faceUp; art: card.faceUp ? `cards/${card.face}-index` : "" }
+        Picture { anchors.centerIn: parent; pixelScale: card.pixelScale; art: card.faceUp ? "cards/blank" : "cards/back" }
+        Picture { visible: card.faceUp; pixelScale: card.pixelScale; art: card.faceUp ? `cards/${card.face}-index` : "" }
         Picture {
             anchors { right: parent.right; bottom: parent.bottom }
+            pixelScale: card.pixelScale
             visible: card.faceUp && !card.covered
             art: visible ? `cards/${card.face}-figure` : ""
         }
-        Picture { anchors.centerIn: parent; art: card.glow ? `cards/glow-${card.glow}` : "" }
+        Picture { anchors.centerIn: parent; pixelScale: card.pixelScale; art: card.glow ? `cards/glow-${card.glow}` : "" }
     }
 }

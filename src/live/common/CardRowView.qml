@@ -23,6 +23,7 @@ Item {
             y: offset * offset * view.spread - height / 2
             rotation: offset * view.spread
             face: picture
+            pixelScale: Theme.pixelScale * view.scale
             turn: picture ? view.row.turn : 0
         }
     }

@@ -9,6 +9,8 @@ Rectangle {
     required property string code
     required property var looks
     property int size: 32
+    // Device pixels to a layout pixel of the strip that holds the token.
+    property real pixelScale: Theme.pixelScale
 
     readonly property var look: looks[code] ?? looks.other ?? {}
 
@@ -22,5 +24,5 @@ Rectangle {
     }
 
     Label { id: mark; anchors.centerIn: parent; text: token.look.mark ?? ""; size: token.size * 0.54; heavy: true }
-    Picture { anchors { fill: parent; margins: 2 } fillMode: Image.PreserveAspectFit; mipmap: true; art: token.look.art ?? "" }
+    Picture { anchors { fill: parent; margins: 2 } fillMode: Image.PreserveAspectFit; mipmap: true; pixelScale: token.pixelScale * token.size / 32; art: token.look.art ?? "" }
 }

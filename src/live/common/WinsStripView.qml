@@ -25,6 +25,6 @@ Plate {
         y: 6
         spacing: 6
 
-        Repeater { model: view.strip.wins; WinToken { looks: view.looks } }
+        Repeater { model: view.strip.wins; WinToken { looks: view.looks; pixelScale: Theme.pixelScale * view.scale } }
     }
 }

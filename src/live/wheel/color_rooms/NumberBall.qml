@@ -12,6 +12,7 @@ Item {
 
     Picture {
         anchors { fill: parent; margins: -ball.width / 12 }
+        pixelScale: Theme.pixelScale * ball.scale * ball.width / 96
         mipmap: true
         art: `color_rooms/ball-${/^\d$/.test(ball.number) ? ball.number : "plain"}`
     }
