@@ -271,6 +271,11 @@ TEST_F(Roulette, OffersRepeatAndCancelOnlyWhileTheyCanWork) {
     EXPECT_FALSE(table.rebetButton());
     table.Cancel_Bet();
     EXPECT_FALSE(table.clearButton());
+    http.Waiting("cancel_bet").Fail();
+    EXPECT_TRUE(table.clearButton()) << "a cancel that got no answer can be tried again";
+    table.Cancel_Bet();
+    http.Waiting("cancel_bet").Reply();
+    EXPECT_FALSE(table.clearButton());
     Bet("odd");
     EXPECT_TRUE(table.clearButton());
     CloseRound("41", "3");

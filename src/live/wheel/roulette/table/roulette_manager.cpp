@@ -150,12 +150,17 @@ void RouletteManager::Cancel_Bet() {
 
 Routine RouletteManager::CancelBet(QString round) {
     const int lastStake = pool.LastStake();
-    const auto reply = co_await app.api.PostUrlEncoded<JsonResponse>(
-        routes::RouletteCancelBet, app.configuration.SessionFields({{"game_id", round}}));
-    if (reply.code != reply_code::kOk) co_return ShowToast("No bet to cancel");
+    const auto reply = co_await Try(app.api.PostUrlEncoded<JsonResponse>(
+        routes::RouletteCancelBet, app.configuration.SessionFields({{"game_id", round}})));
+    // Unanswered, the bets may well stand: Cancel stays at hand while they can still be cancelled.
+    if (!reply) {
+        if (RoundIsOpen() && round == roundId()) clearButton = true;
+        co_return;
+    }
+    if (reply->code != reply_code::kOk) co_return ShowToast("No bet to cancel");
 
-    ShowToast(reply.message);
-    app.configuration.StoreWallet(reply.wallet.WithTwoDecimals());
+    ShowToast(reply->message);
+    app.configuration.StoreWallet(reply->wallet.WithTwoDecimals());
     if (round != clothRound_) co_return;
     pool.Cancel(lastStake);
     total_bet = pool.KeptTotal();
