@@ -12,8 +12,8 @@ Item {
     property bool covered: false
     // "gold" for a selected card, "green" for one that can be taken.
     property string glow
-    // Device pixels to a layout pixel of the card, for its pictures.
-    property real pixelScale: Theme.pixelScale * scale
+    // Device pixels to a layout pixel where the card lies, for its pictures: a holder that enlarges it says so.
+    property real pixelScale: Theme.pixelScale
 
     readonly property bool faceUp: face !== "" && turn >= 90
 
