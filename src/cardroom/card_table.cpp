@@ -35,7 +35,7 @@ void CardTable::Open(const QString& nameSpace, const QString& timerEvent) {
 
 void CardTable::OnGetTable(const QString& text) {
     const auto reply = ReadRecord<SocketResponse>(text);
-    if (reply.code == reply_code::kRefused) {
+    if (reply.code == reply_code::kRefused || !Seats(reply)) {
         ShowToast(reply.message);
         return After(kTimeToReadRefusal, [this] { leave(); });
     }

@@ -47,6 +47,9 @@ protected:
 
     virtual void GetTable() = 0;
     virtual void CALL_Leave_table() = 0;
+    // Whether an answer to "get-table" that is no refusal seats the player. At a rummy table any does: the
+    // server follows it with "trigger".
+    virtual bool Seats(const cardroom::SocketResponse&) const { return true; }
     virtual void OnSeated() {}
     virtual Routine Poll() = 0;
 

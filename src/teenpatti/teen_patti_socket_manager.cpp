@@ -84,6 +84,12 @@ void TeenPattiSocketManager::CALL_Leave_table() {
     app.preferences.Delete("table_id");
 }
 
+// Only a table: whatever else the server answers is told, and the table left.
+bool TeenPattiSocketManager::Seats(const SocketResponse& reply) const {
+    return reply.code == reply_code::kOk && !reply.table_data.empty() &&
+           !reply.table_data.front().table_id.isEmpty();
+}
+
 void TeenPattiSocketManager::OnSeated() {
     tableIdText = "Table ID: " + tableId();
     startDelay_.Restart(StartDelay());

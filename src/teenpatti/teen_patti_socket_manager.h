@@ -67,6 +67,7 @@ private:
     void OnMoveAnswered(const QString& text);
     void GetTable() override;
     void CALL_Leave_table() override;
+    bool Seats(const cardroom::SocketResponse& reply) const override;
     void OnSeated() override;
     Routine StartDelay();
 

@@ -66,21 +66,37 @@ TEST_F(TeenPatti, TakesItsSeatAndAsksForTheFirstGameAfterAPause) {
     EXPECT_EQ(asked.Field("table_id") + " " + asked.Field("game_id"), "12 41");
 }
 
-TEST_F(TeenPatti, LeavesATableThatRefusesTheSeat) {
-    for (const char* key : {"create", "join", "table_id"}) app.preferences.Set(key, "1");
-    sockets.Push("get-table", R"({"code": 406, "message": "Required Minimum 200 Coins to Play",
-                                  "table_data": [{"table_id": "12"}]})");
-    EXPECT_EQ(LastToast(), "Required Minimum 200 Coins to Play");
-    EXPECT_EQ(table.tableId(), "");
-    Pass(1.4s);
-    EXPECT_TRUE(sockets.TextsOf("leave-table").isEmpty());
-    Pass(0.2s);
-    EXPECT_EQ(sockets.TextsOf("leave-table").size(), 1);
-    for (const char* key : {"create", "join", "table_id"}) EXPECT_FALSE(app.preferences.Has(key)) << key;
-    sockets.Push("leave-table", R"({"code": 200})");
-    Pass(1s);
-    EXPECT_EQ(app.stage.current(), scene::kHomePage);
-    EXPECT_TRUE(sockets.TextsOf("start-game").isEmpty());
+// Only a table seats the player: any other answer is told, and the table left.
+TEST(TeenPattiTable, LeavesUnlessTheServerGivesATable) {
+    const std::pair<const char*, const char*> replies[]{
+        {R"({"code": 406, "message": "Required Minimum 200 Coins to Play", "table_data": [{"table_id": "12"}]})",
+         "Required Minimum 200 Coins to Play"},
+        {R"({"code": 403, "message": "You Are Not On Table"})", "You Are Not On Table"},
+        {R"({"code": 500, "message": "Server busy", "table_data": []})", "Server busy"},
+        {R"({"code": 403, "message": "Gone", "table_data": [{"table_id": "12"}]})", "Gone"},
+        {R"({"code": 200, "message": "Success", "table_data": [{"table_id": ""}]})", "Success"},
+    };
+    for (const auto& [reply, told] : replies) {
+        World world;
+        world.SignIn();
+        world.app.preferences.Set("Gettpboot", "10.00");
+        TeenPattiSocketManager table(world.app);
+        world.sockets.Accept();
+        for (const char* key : {"create", "join", "table_id"}) world.app.preferences.Set(key, "1");
+        world.sockets.Push("get-table", reply);
+        EXPECT_EQ(world.LastToast(), QString(told));
+        EXPECT_EQ(table.tableId() + table.tableIdText(), "") << reply;
+        world.Pass(1.4s);
+        EXPECT_TRUE(world.sockets.TextsOf("leave-table").isEmpty());
+        world.Pass(0.2s);
+        EXPECT_EQ(world.sockets.TextsOf("leave-table").size(), 1) << reply;
+        for (const char* key : {"create", "join", "table_id"})
+            EXPECT_FALSE(world.app.preferences.Has(key)) << key;
+        world.sockets.Push("leave-table", R"({"code": 200})");
+        world.Pass(10s);
+        EXPECT_EQ(world.app.stage.current(), scene::kHomePage);
+        EXPECT_TRUE(world.sockets.TextsOf("start-game").isEmpty()) << reply;
+    }
 }
 
 TEST_F(TeenPatti, SeatsEveryoneBeforeTheFirstGameAndBadgesThemOnlyInIt) {
