@@ -90,18 +90,24 @@ bool TeenPattiSocketManager::Seats(const SocketResponse& reply) const {
            !reply.table_data.front().table_id.isEmpty();
 }
 
+// Every connection asks for the seat again. After a redial the game that is on goes on, and one that has
+// ended asks for the next itself once it has been shown.
 void TeenPattiSocketManager::OnSeated() {
     tableIdText = "Table ID: " + tableId();
-    startDelay_.Restart(StartDelay());
+    if (AwaitsAGame()) startDelay_.Restart(StartDelay());
 }
 
 Routine TeenPattiSocketManager::StartDelay() {
     co_await Wait(2s);
-    waiting = !game_.dealStarted;
+    waiting = AwaitsAGame();
     if (waiting()) app.audio.PlayTickingSound();
     co_await Wait(5s);
     waiting = false;
-    StartGame();
+    if (AwaitsAGame()) StartGame();
+}
+
+bool TeenPattiSocketManager::AwaitsAGame() const {
+    return !game_.dealStarted && !result_.Running();
 }
 
 void TeenPattiSocketManager::Chaal(bool doubled) {

@@ -70,6 +70,8 @@ private:
     bool Seats(const cardroom::SocketResponse& reply) const override;
     void OnSeated() override;
     Routine StartDelay();
+    // No game has been dealt, and none that ended is being shown.
+    bool AwaitsAGame() const;
 
     Routine Poll() override;
     void showandsideshowbtn();

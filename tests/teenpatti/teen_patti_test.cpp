@@ -250,6 +250,41 @@ TEST_F(TeenPatti, FollowsTheTimerAndTheLinkAndLeavesAtOnceWhileItIsDown) {
     EXPECT_EQ(app.stage.current(), scene::kHomePage);
 }
 
+// The link comes back by itself, and the seat is asked for again.
+TEST_F(TeenPatti, AfterARedialTheGameGoesOnAndOnlyATableThatWaitsAsksForOne) {
+    const char* seated = R"({"code": 200, "table_data": [{"table_id": "12"}]})";
+    const auto redial = [&] {
+        sockets.Cut();
+        Pass(2s);
+        sockets.Accept();
+        sockets.Push("get-table", seated);
+    };
+    sockets.Push("get-table", seated);
+    Pass(6s);
+    redial();  // The request for the first game is lost with the link, and made once it is back.
+    Pass(6.9s);
+    EXPECT_TRUE(sockets.TextsOf("start-game").isEmpty());
+    Pass(0.2s);
+    EXPECT_EQ(sockets.TextsOf("start-game").size(), 1);
+
+    Status();
+    Pass(1.2s);
+    redial();
+    Pass(8s);
+    EXPECT_EQ(sockets.TextsOf("start-game").size(), 1);
+    EXPECT_FALSE(table.waiting());
+    EXPECT_EQ(Seat(0).dealt(), 3);
+    EXPECT_TRUE(Seat(0).timerShown());
+
+    // The end of a game asks for the next by itself.
+    Status(R"({"game_status": 2, "winner_user_id": "9"})");
+    for (int frame = 0; frame < 1000 && table.countdown() != 5; ++frame) Pass(20ms);
+    ASSERT_EQ(table.countdown(), 5);
+    redial();
+    Pass(15s);
+    EXPECT_EQ(sockets.TextsOf("start-game").size(), 2);
+}
+
 TEST_F(TeenPatti, EndsAGameOnceFromTheFirstStatusWithAWinner) {
     Status();
     Pass(2s);
