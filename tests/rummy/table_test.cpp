@@ -230,20 +230,24 @@ TEST_F(Rummy, TheNextGameIsAskedForOnceTheLinkIsBack) {
     EXPECT_EQ(sockets.TextsOf("start-game").size(), 1);
 }
 
-TEST_F(Rummy, APoolTotalThatIsNoNumberShowsNoResultsAndTheNextStatusDoes) {
-    SitAndDraw(rummy::kPool, "RSK");
-    const auto over = [&](const QString& total) {
+// The player's running total as the server writes it, and whether it ends the pool.
+TEST_F(Rummy, APoolGameEndsWhateverItsTotalsRead) {
+    const std::pair<const char*, bool> totals[]{
+        {"95.00", false}, {"100.00", false}, {"100.50", true}, {"lots", false}, {"", false},
+    };
+    for (const auto& [total, ends] : totals) {
+        SitAndDraw(rummy::kPool, "RSK");
+        const qsizetype asked = sockets.TextsOf("start-game").size();
         sockets.Push("trigger", "41");
         QString reply = StatusText("0", 2);
         reply.chop(1);
         http.Waiting("/status").Reply(
             reply + QString(R"(, "points": [{"user_id": "7", "total_points": "%1"}]})").arg(total));
-    };
-    over("lots");
-    EXPECT_FALSE(table->resultsShown());
-    over("60");
-    EXPECT_TRUE(table->resultsShown());
-    EXPECT_EQ(table->countdownText(), "");
+        ASSERT_TRUE(table->resultsShown()) << total;
+        EXPECT_EQ(table->closed(), ends) << total;
+        Pass(14.1s);
+        EXPECT_EQ(sockets.TextsOf("start-game").size() - asked, ends ? 0 : 1) << total;
+    }
 }
 
 TEST_F(Rummy, AsksForTheStoredTableOnEveryConnectionAndLeavesWhenRefused) {

@@ -1,6 +1,9 @@
 #include "rummy/table/results.h"
 
+#include <cmath>
+
 #include "core/card_code.h"
+#include "engine/log.h"
 
 namespace rummy {
 namespace {
@@ -10,14 +13,17 @@ constexpr int kCardSlots = 19;
 constexpr int kBacksWithoutCards = 10;
 constexpr int kMostRounds = 500;
 
-int LastTotal(const RummyGameData& status, auto belongs) {
+// The server may write a total with decimals. One that is no number counts as none, so that the game still
+// ends.
+double LastTotal(const RummyGameData& status, auto belongs) {
     const auto entry = std::find_if(status.points.rbegin(), status.points.rend(),
                                     [&](const Points& points) { return belongs(points.user_id); });
     if (entry == status.points.rend()) return 0;
     bool isNumber = false;
-    const int total = entry->total_points.toInt(&isNumber);
-    if (!isNumber) throw Failure("total_points is no number: " + entry->total_points);
-    return total;
+    const double total = entry->total_points.toDouble(&isNumber);
+    if (isNumber && std::isfinite(total)) return total;
+    LogWarning("total_points is no number: " + entry->total_points);
+    return 0;
 }
 
 QString ClosingOf(const RummyGameData& status, Game game, const QString& me) {

@@ -24,7 +24,6 @@ struct Results {
     QString closing;  // Set if no game follows.
 };
 
-// Throws Failure for a pool total that is no number.
 Results ResultsOf(const RummyGameData& status, Game game, const QString& me);
 
 struct PointsTable {
