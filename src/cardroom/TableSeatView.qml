@@ -12,6 +12,7 @@ Item {
     property string packedText
     property alias ringColor: dial.ringColor
     property bool dialOnRight: false
+    property bool dialShown: true
     // A table may keep it quiet while everyone waits for the next game alike.
     property bool waitingShown: view.place.occupied && view.place.waiting
 
@@ -28,5 +29,5 @@ Item {
         dimmed: view.place.packed
     }
     TableTag { anchors.horizontalCenter: parent.horizontalCenter; y: 114; visible: view.waitingShown; text: "Waiting" }
-    TurnDial { id: dial; x: view.dialOnRight ? 98 : -34; y: 10; width: 48; visible: view.place.timerShown && view.seconds !== 0; seconds: view.seconds; total: view.turnTime }
+    TurnDial { id: dial; x: view.dialOnRight ? 98 : -34; y: 10; width: 48; visible: view.place.timerShown && view.dialShown; seconds: view.seconds; total: view.turnTime }
 }

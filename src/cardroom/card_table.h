@@ -18,9 +18,10 @@ class CardTable : public Controller {
     ROWS(TableSeatRow, seats)  // The player's own comes first.
     PROPERTY(QString, tableId)
     PROPERTY(QString, info)
-    PROPERTY(int, chaaltimer)           // The seconds left of the turn,
-    PROPERTY(int, turnTime, 30)         // of the thirty that a turn lasts.
-    PROPERTY(QString, sockettimertext)  // The same, as the server sent them.
+    PROPERTY(int, chaaltimer)            // The seconds left of the turn,
+    PROPERTY(int, turnTime, 30)          // of the thirty that a turn lasts.
+    PROPERTY(bool, turnDialShown, true)  // Some tables take the dial of a turn away once its seconds are out.
+    PROPERTY(QString, sockettimertext)   // The same, as the server sent them.
     PROPERTY(bool, disconnected)
     PIECE(PopUpUtil, settings, app.clock)
 

@@ -83,6 +83,7 @@ TableScene {
                 seconds: scene.controller.chaaltimer
                 turnTime: scene.controller.turnTime
                 ringColor: scene.timeColor
+                dialShown: scene.controller.turnDialShown
                 packedText: `₹${chair.place.wallet}`
                 dialOnRight: chair.index > 2
                 waitingShown: chair.place.occupied && chair.place.waiting && !waitingPanel.visible
@@ -128,7 +129,7 @@ TableScene {
         Label { anchors.horizontalCenter: parent.horizontalCenter; y: 108; text: "The next game is about to start"; size: 20; color: Theme.muted }
     }
 
-    TurnDial { x: 270; y: 642; visible: scene.myTurn && seconds !== 0; seconds: scene.controller.chaaltimer; total: scene.controller.turnTime; ringColor: scene.timeColor }
+    TurnDial { x: 270; y: 642; visible: scene.myTurn && scene.controller.turnDialShown; seconds: scene.controller.chaaltimer; total: scene.controller.turnTime; ringColor: scene.timeColor }
     Label { objectName: "prompt"; x: 346; y: 658; visible: scene.myTurn; text: "Your turn"; size: Theme.buttonSize; heavy: true; color: Theme.gold }
     Label { objectName: "sitting-out"; x: 280; y: 660; visible: scene.own.waiting && !waitingPanel.visible; text: "Waiting for the next game"; size: Theme.bodySize; color: Theme.muted }
     Row {

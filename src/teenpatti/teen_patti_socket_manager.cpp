@@ -48,6 +48,8 @@ TeenPattiSocketManager::TeenPattiSocketManager(Services& services)
     connect(this, &TeenPattiSocketManager::gameoverChanged, this, [this] {
         for (TeenPattiSeat* seat : profiles_) seat->settled = gameover();
     });
+    turnDialShown = false;
+    connect(this, &CardTable::chaaltimerChanged, this, [this] { turnDialShown = chaaltimer() != 0; });
     connect(Myself(), &TableSeat::timerShownChanged, this, [this] {
         if (Myself()->timerShown()) app.audio.PlayHighlightWinSound();
     });

@@ -322,6 +322,12 @@ TEST_F(Rummy, ShowsTheServersSecondsAndInvitesWithoutACode) {
     sockets.Push("rummy_timer", "soon");
     EXPECT_EQ(table->chaaltimer(), 21);
     EXPECT_EQ(table->sockettimertext(), "socket timer: soon");
+    // Another player's dial stays, full, once their seconds are out.
+    Status("8");
+    Pass(1.1s);
+    sockets.Push("rummy_timer", "0");
+    EXPECT_TRUE(table->seats[1].place->timerShown());
+    EXPECT_TRUE(table->turnDialShown());
 
     table->OnInviteButtonClick();
     ASSERT_EQ(platform.shared.size(), 1);

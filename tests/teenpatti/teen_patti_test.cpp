@@ -229,6 +229,11 @@ TEST_F(TeenPatti, FollowsTheTimerAndTheLinkAndLeavesAtOnceWhileItIsDown) {
     sockets.Push("timer", "27");
     sockets.Push("timer", "soon");
     EXPECT_EQ(table.sockettimertext() + " " + QString::number(table.chaaltimer()), "socket timer: soon 27");
+    // The dial goes once the seconds are out.
+    for (const auto& [seconds, shown] : {std::pair{"1", true}, {"0", false}, {"30", true}}) {
+        sockets.Push("timer", seconds);
+        EXPECT_EQ(table.turnDialShown(), shown) << seconds;
+    }
 
     table.leave();
     Pass(2s);
