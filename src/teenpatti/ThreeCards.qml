@@ -12,6 +12,8 @@ Item {
     property real size: 1
     property int dealt: seat.waiting ? 0 : seat.dealt
     property bool grey: seat.packed
+    // How long a dealt card flies.
+    readonly property int moveDuration: 1000
 
     Repeater {
         model: 3
@@ -30,7 +32,7 @@ Item {
             face: fan.seat.faces[index]
             turn: face ? 180 : 0
             covered: index < 2
-            Behavior on arrival { NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
+            Behavior on arrival { NumberAnimation { duration: fan.moveDuration; easing.type: Easing.InOutCubic } }
             Behavior on turn { NumberAnimation { duration: 260 } }
 
             Rectangle { anchors.fill: parent; visible: fan.grey; radius: 10; color: "#A80A0620" }
