@@ -13,7 +13,8 @@ TableScene {
     // By seat number: where a player's coins come from, which for the others is their portrait, and where the cards lie.
     readonly property var portraits: [Qt.point(640, 600), Qt.point(116, 400), Qt.point(270, 150), Qt.point(1010, 150), Qt.point(1164, 400)]
     readonly property var hands: [[640, 500], [262, 440], [408, 222], [872, 222], [1018, 440]]
-    readonly property color timeColor: controller.chaaltimer >= 16 ? Theme.green : controller.chaaltimer >= 6 ? "#FFEB04" : Theme.red
+    readonly property var timerInks: ({ green: Theme.green, yellow: "#FFEB04", red: Theme.red })
+    readonly property color timeColor: timerInks[controller.timerColour]
 
     table: controller
     title: "Teen Patti"
@@ -109,7 +110,7 @@ TableScene {
         objectName: "see"
         x: 780
         y: 520
-        visible: scene.own.dealt === 3 && !scene.own.seen && !scene.own.packed && !scene.controller.gameover
+        visible: scene.controller.canSee
         text: "See"
         icon: "eye-fill"
         kind: "green"

@@ -23,6 +23,9 @@ const GameScene kScene = GameScene::Of<TeenPattiSocketManager>({
 });
 
 constexpr int kSeats = 5;
+// Seconds of a turn from which the dial turns yellow and then red.
+constexpr int kHurryFrom = 15;
+constexpr int kLastSeconds = 5;
 constexpr int kFewestForSideShow = 3;
 constexpr Seconds kTurnDelay = 1s;
 constexpr Seconds kBetweenCards = 100ms;
@@ -47,9 +50,15 @@ TeenPattiSocketManager::TeenPattiSocketManager(Services& services)
     if (app.preferences.Has("table_id")) tableIdText = "Table ID: " + app.preferences.Get("table_id");
     connect(this, &TeenPattiSocketManager::gameoverChanged, this, [this] {
         for (TeenPattiSeat* seat : profiles_) seat->settled = gameover();
+        OfferSee();
     });
-    turnDialShown = false;
-    connect(this, &CardTable::chaaltimerChanged, this, [this] { turnDialShown = chaaltimer() != 0; });
+    TeenPattiSeat* own = profiles_.front();
+    for (const auto changed : {&TeenPattiSeat::dealtChanged, &TeenPattiSeat::seenChanged}) {
+        connect(own, changed, this, &TeenPattiSocketManager::OfferSee);
+    }
+    connect(own, &TableSeat::packedChanged, this, &TeenPattiSocketManager::OfferSee);
+    ShowSeconds();
+    connect(this, &CardTable::chaaltimerChanged, this, &TeenPattiSocketManager::ShowSeconds);
     connect(Myself(), &TableSeat::timerShownChanged, this, [this] {
         if (Myself()->timerShown()) app.audio.PlayHighlightWinSound();
     });
@@ -68,6 +77,18 @@ TeenPattiSocketManager::TeenPattiSocketManager(Services& services)
         socket.On(event, [this](const QString& text) { OnMoveAnswered(text); });
     }
     Open("/teenpatti", "timer");
+}
+
+// The dial goes once the seconds are out.
+void TeenPattiSocketManager::ShowSeconds() {
+    const int left = chaaltimer();
+    turnDialShown = left != 0;
+    timerColour = left > kHurryFrom ? "green" : left > kLastSeconds ? "yellow" : "red";
+}
+
+void TeenPattiSocketManager::OfferSee() {
+    const TeenPattiSeat& own = *profiles_.front();
+    canSee = own.dealt() == TeenPattiSeat::kCards && !own.seen() && !own.packed() && !gameover();
 }
 
 // A refused move changes nothing at the table, so no status comes to give the buttons back.

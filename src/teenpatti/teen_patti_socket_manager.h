@@ -28,6 +28,8 @@ class TeenPattiSocketManager : public CardTable {
     PROPERTY(bool, waiting)   // For the first game.
     PROPERTY(int, countdown)  // To the next; 0 while there is none.
     PROPERTY(bool, gameover)
+    PROPERTY(QString, timerColour)  // "green", "yellow" or "red", as the seconds of a turn run out.
+    PROPERTY(bool, canSee)          // The player's cards lie dealt and face down, in a game that goes on.
 
     PROPERTY(QString, stake)
     PROPERTY(QString, doubledStake)
@@ -65,6 +67,8 @@ private:
     }
     void AnswerSideShow(const QString& type);
     void OnMoveAnswered(const QString& text);
+    void ShowSeconds();
+    void OfferSee();
     void GetTable() override;
     void CALL_Leave_table() override;
     bool Seats(const cardroom::SocketResponse& reply) const override;

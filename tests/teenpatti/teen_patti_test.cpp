@@ -193,6 +193,24 @@ TEST_F(TeenPatti, DealsOnceAGameAndThrowsACoinForEachNewMove) {
     EXPECT_EQ(table.coins[3].amount + " " + QString::number(table.coins[3].fromSeat), "20 1");
 }
 
+TEST_F(TeenPatti, OffersALookOnlyAtCardsDealtFaceDownInAGameThatGoesOn) {
+    Status();
+    EXPECT_FALSE(table.canSee());  // They are still being dealt.
+    Pass(2s);
+    EXPECT_TRUE(table.canSee());
+    Status(R"({"game_users": [{"user_id": "7", "packed": "1"}, {"user_id": "8", "packed": "0"}]})");
+    EXPECT_FALSE(table.canSee());
+    Status(R"({"game_status": 2})");
+    EXPECT_FALSE(table.canSee());
+
+    Status(R"({"active_game_id": "42"})");
+    Pass(2s);
+    EXPECT_TRUE(table.canSee());
+    Status(
+        R"({"game_users": [{"user_id": "7", "packed": "0", "seen": "1"}, {"user_id": "8", "packed": "0"}]})");
+    EXPECT_FALSE(table.canSee());
+}
+
 TEST_F(TeenPatti, ACardWithoutARankStopsOnlyItsOwnReveal) {
     Status(R"({"cards": [{"card1": "RP2", "card2": "RP3", "card3": "XX"}]})");
     Pass(2s);
@@ -229,9 +247,14 @@ TEST_F(TeenPatti, FollowsTheTimerAndTheLinkAndLeavesAtOnceWhileItIsDown) {
     sockets.Push("timer", "27");
     sockets.Push("timer", "soon");
     EXPECT_EQ(table.sockettimertext() + " " + QString::number(table.chaaltimer()), "socket timer: soon 27");
-    // The dial goes once the seconds are out.
-    for (const auto& [seconds, shown] : {std::pair{"1", true}, {"0", false}, {"30", true}}) {
+    // The dial's colour by the seconds left; it goes once they are out.
+    const std::tuple<const char*, const char*, bool> dials[]{
+        {"16", "green", true}, {"15", "yellow", true}, {"6", "yellow", true},
+        {"5", "red", true},    {"1", "red", true},     {"0", "red", false},
+    };
+    for (const auto& [seconds, colour, shown] : dials) {
         sockets.Push("timer", seconds);
+        EXPECT_EQ(table.timerColour(), colour) << seconds;
         EXPECT_EQ(table.turnDialShown(), shown) << seconds;
     }
 
