@@ -308,6 +308,34 @@ TEST_F(Roulette, CancelIsAtHandWhileBetsAreOpenAndAStakeLiesOnTheCloth) {
     EXPECT_TRUE(table.clearButton());
 }
 
+TEST_F(Roulette, AChipIsAtHandOnlyWhenTheWalletCoversIt) {
+    const auto usable = [&] {
+        std::vector<int> values;
+        for (const ChipRow& chip : table.rail.chips()) {
+            if (chip.usable) values.push_back(chip.value);
+        }
+        return values;
+    };
+    OpenRound("41");
+    SignIn("7.00");
+    EXPECT_THAT(usable(), testing::ElementsAre(1, 5));
+    SignIn("0.50");
+    EXPECT_THAT(usable(), testing::IsEmpty());
+}
+
+TEST_F(Roulette, RepeatWaitsForAnOpenStatusNotForTheTimer) {
+    Status({{"id", "41"}, {"status", "0"}});
+    table.Place_Previous_Bet();
+    EXPECT_EQ(http.Count("repeat_bet"), 1) << "the round is open before its timer comes";
+    http.Waiting("repeat_bet").Reply(R"({"code": 406})");
+
+    CloseRound("41", "3");
+    Timer("9");
+    table.Place_Previous_Bet();
+    EXPECT_EQ(LastToast(), "Game not started");
+    EXPECT_EQ(http.Count("repeat_bet"), 1);
+}
+
 TEST_F(Roulette, ItsPanelsTakeTheirTimeAndTheVolumeStaysAtTheTable) {
     table.settings.buttonclick();
     Pass(0.3s);

@@ -66,6 +66,8 @@ RouletteManager::RouletteManager(Services& services) : RouletteClient(services) 
 
 void RouletteManager::FindLastInteractableButton() {
     rail.UpdateButtonInteractability(gamestart() || !timeshow_);
+    // At this table not even the first chip takes a tap that the wallet does not cover.
+    rail.chips.UpdateAll([](ChipRow& chip) { chip.usable = chip.usable && chip.affordable; });
 }
 
 // However the stake got onto the cloth, tapped or repeated, it can be cancelled.
@@ -176,8 +178,8 @@ Routine RouletteManager::CancelBet(QString round) {
 void RouletteManager::Place_Previous_Bet() {
     app.audio.ButtonClick();
     rebetButton = false;
-    if (!Pass(app.common, {{placedPreviousBet_, "Previous bets already placed"},
-                           {!RoundIsOpen() || !gamestart(), "Game not started"}}))
+    if (!Pass(app.common,
+              {{placedPreviousBet_, "Previous bets already placed"}, {!RoundIsOpen(), "Game not started"}}))
         return;
     FollowRound();
     Start(PreviousBet(roundId()));
