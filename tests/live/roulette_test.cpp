@@ -279,33 +279,33 @@ TEST_F(Roulette, OffersRepeatOnlyWhileItCanWork) {
 }
 
 TEST_F(Roulette, CancelIsAtHandWhileBetsAreOpenAndAStakeLiesOnTheCloth) {
-    EXPECT_FALSE(table.clearButton());
+    EXPECT_FALSE(table.cancelButton());
     OpenRound("41");
-    EXPECT_FALSE(table.clearButton()) << "nothing to cancel yet";
+    EXPECT_FALSE(table.cancelButton()) << "nothing to cancel yet";
     Bet("red");
     table.Cancel_Bet();
-    EXPECT_FALSE(table.clearButton()) << "one cancel at a time";
+    EXPECT_FALSE(table.cancelButton()) << "one cancel at a time";
     http.Waiting("cancel_bet").Reply(R"({"code": 406})");
     EXPECT_EQ(LastToast(), "No bet to cancel");
-    EXPECT_TRUE(table.clearButton()) << "a refused cancel leaves the stake to cancel";
+    EXPECT_TRUE(table.cancelButton()) << "a refused cancel leaves the stake to cancel";
     table.Cancel_Bet();
     http.Waiting("cancel_bet").Fail();
-    EXPECT_TRUE(table.clearButton()) << "and so does one that got no answer";
+    EXPECT_TRUE(table.cancelButton()) << "and so does one that got no answer";
     table.Cancel_Bet();
     http.Waiting("cancel_bet").Reply();
-    EXPECT_FALSE(table.clearButton());
+    EXPECT_FALSE(table.cancelButton());
 
     table.Place_Previous_Bet();
     http.Waiting("repeat_bet").Reply(R"({"amount": 10, "bet": [{"bet": "44", "amount": "10"}]})");
-    EXPECT_TRUE(table.clearButton()) << "repeated bets can be cancelled too";
+    EXPECT_TRUE(table.cancelButton()) << "repeated bets can be cancelled too";
     CloseRound("41", "3");
-    EXPECT_FALSE(table.clearButton());
+    EXPECT_FALSE(table.cancelButton());
     Pass(17.1s);
     http.Waiting("get_result").Reply(R"({"code": 101})");
-    EXPECT_FALSE(table.clearButton());
+    EXPECT_FALSE(table.cancelButton());
     OpenRound("42");
     Bet("odd");
-    EXPECT_TRUE(table.clearButton());
+    EXPECT_TRUE(table.cancelButton());
 }
 
 TEST_F(Roulette, AChipIsAtHandOnlyWhenTheWalletCoversIt) {

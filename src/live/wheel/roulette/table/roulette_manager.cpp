@@ -72,7 +72,7 @@ void RouletteManager::FindLastInteractableButton() {
 
 // However the stake got onto the cloth, tapped or repeated, it can be cancelled.
 void RouletteManager::OfferCancel() {
-    clearButton = gamestart() && RoundIsOpen() && pool.totalBet() > 0 && !cancelling_;
+    cancelButton = gamestart() && RoundIsOpen() && pool.totalBet() > 0 && !cancelling_;
 }
 
 void RouletteManager::Onroulette_TimerResponse(const QString& text) {

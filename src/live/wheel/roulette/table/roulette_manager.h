@@ -36,8 +36,8 @@ class RouletteManager : public RouletteClient {
     PROPERTY(QString, winresulttext)
     PROPERTY(bool, winPopup)
     PROPERTY(bool, disconnected)
-    PROPERTY(bool, rebetButton)  // Until the round's first chip, the previous round's chips can come back.
-    PROPERTY(bool, clearButton)  // Cancel: bets are open, a stake is on the cloth and no cancel is out.
+    PROPERTY(bool, rebetButton)   // Until the round's first chip, the previous round's chips can come back.
+    PROPERTY(bool, cancelButton)  // Cancel: bets are open, a stake is on the cloth and no cancel is out.
 
 public:
     explicit RouletteManager(Services& services);
