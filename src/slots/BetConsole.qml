@@ -30,7 +30,7 @@ Row {
         width: 272
         height: 76
         kind: "gold"
-        enabled: !desk.game.betPlaced
+        enabled: desk.game.online && !desk.game.betPlaced
         text: desk.game.betPlaced ? "BET PLACED" : "BET"
         textSize: 30
         onTapped: desk.game.PutBet()

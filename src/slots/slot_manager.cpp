@@ -134,7 +134,8 @@ void SlotManager::PutBet() {
     bool readable = false;
     const Seconds timecount(timertext().toInt(&readable));
     const int amount = slot.controls.lineBet();
-    if (!readable || roundId() == 0 || amount <= 0 || sending() || betPlaced()) return;
+    // Once bets have closed, the round's grid is on its way to the reels.
+    if (!online() || !readable || roundId() == 0 || amount <= 0 || sending() || betPlaced()) return;
     LogDebug("TIMER COUNT:" + timertext());
     Start(PlaceBet(roundId(), amount, std::clamp(timecount, Seconds(), kLongestWait)));
 }

@@ -166,4 +166,21 @@ TEST_F(Aviator, AListShowsOnlyItsNewestReply) {
     EXPECT_TRUE(game.history.showsMine());
 }
 
+TEST_F(Aviator, TheListsMarkHighFlightsAndWonBets) {
+    game.history.GetBlastHistory();
+    http.sent.back().Reply(R"({"code": 200, "game_data": [{"blast_time": "1.99"}, {"blast_time": "2.00"},
+                                                          {"blast_time": "9.99"}, {"blast_time": "10"},
+                                                          {"blast_time": "-"}]})");
+    std::vector<int> heights;
+    for (const auto& blast : game.history.last_blasts()) heights.push_back(blast.reach);
+    EXPECT_THAT(heights, testing::ElementsAre(0, 1, 1, 2, 0));
+
+    game.history.GetGameHistory();
+    http.sent.back().Reply(
+        R"({"game_data": [{"winning_amount": "0.00"}, {"winning_amount": "0.01"}, {"winning_amount": ""}]})");
+    std::vector<bool> won;
+    for (const auto& bet : game.history.all_history()) won.push_back(bet.won);
+    EXPECT_THAT(won, testing::ElementsAre(false, true, false));
+}
+
 }  // namespace

@@ -263,30 +263,77 @@ TEST_F(Roulette, ARoundWithoutAPocketIsNotSettledAndTheNextWorks) {
     EXPECT_EQ(table.resultText(), "2");
 }
 
-TEST_F(Roulette, OffersRepeatAndCancelOnlyWhileTheyCanWork) {
+TEST_F(Roulette, OffersRepeatOnlyWhileItCanWork) {
     EXPECT_FALSE(table.rebetButton());
     OpenRound("41");
     EXPECT_TRUE(table.rebetButton());
     Bet("red");
     EXPECT_FALSE(table.rebetButton());
-    table.Cancel_Bet();
-    EXPECT_FALSE(table.clearButton());
-    http.Waiting("cancel_bet").Fail();
-    EXPECT_TRUE(table.clearButton()) << "a cancel that got no answer can be tried again";
-    table.Cancel_Bet();
-    http.Waiting("cancel_bet").Reply();
-    EXPECT_FALSE(table.clearButton());
-    Bet("odd");
-    EXPECT_TRUE(table.clearButton());
     CloseRound("41", "3");
-    EXPECT_FALSE(table.clearButton());
     Pass(17.1s);
-    EXPECT_TRUE(table.clearButton());
     EXPECT_FALSE(table.rebetButton());
 
     OpenRound("42");
     table.Place_Previous_Bet();
     EXPECT_FALSE(table.rebetButton());
+}
+
+TEST_F(Roulette, CancelIsAtHandWhileBetsAreOpenAndAStakeLiesOnTheCloth) {
+    EXPECT_FALSE(table.cancelButton());
+    OpenRound("41");
+    EXPECT_FALSE(table.cancelButton()) << "nothing to cancel yet";
+    Bet("red");
+    table.Cancel_Bet();
+    EXPECT_FALSE(table.cancelButton()) << "one cancel at a time";
+    http.Waiting("cancel_bet").Reply(R"({"code": 406})");
+    EXPECT_EQ(LastToast(), "No bet to cancel");
+    EXPECT_TRUE(table.cancelButton()) << "a refused cancel leaves the stake to cancel";
+    table.Cancel_Bet();
+    http.Waiting("cancel_bet").Fail();
+    EXPECT_TRUE(table.cancelButton()) << "and so does one that got no answer";
+    table.Cancel_Bet();
+    http.Waiting("cancel_bet").Reply();
+    EXPECT_FALSE(table.cancelButton());
+
+    table.Place_Previous_Bet();
+    http.Waiting("repeat_bet").Reply(R"({"amount": 10, "bet": [{"bet": "44", "amount": "10"}]})");
+    EXPECT_TRUE(table.cancelButton()) << "repeated bets can be cancelled too";
+    CloseRound("41", "3");
+    EXPECT_FALSE(table.cancelButton());
+    Pass(17.1s);
+    http.Waiting("get_result").Reply(R"({"code": 101})");
+    EXPECT_FALSE(table.cancelButton());
+    OpenRound("42");
+    Bet("odd");
+    EXPECT_TRUE(table.cancelButton());
+}
+
+TEST_F(Roulette, AChipIsAtHandOnlyWhenTheWalletCoversIt) {
+    const auto usable = [&] {
+        std::vector<int> values;
+        for (const ChipRow& chip : table.rail.chips()) {
+            if (chip.usable) values.push_back(chip.value);
+        }
+        return values;
+    };
+    OpenRound("41");
+    SignIn("7.00");
+    EXPECT_THAT(usable(), testing::ElementsAre(1, 5));
+    SignIn("0.50");
+    EXPECT_THAT(usable(), testing::IsEmpty());
+}
+
+TEST_F(Roulette, RepeatWaitsForAnOpenStatusNotForTheTimer) {
+    Status({{"id", "41"}, {"status", "0"}});
+    table.Place_Previous_Bet();
+    EXPECT_EQ(http.Count("repeat_bet"), 1) << "the round is open before its timer comes";
+    http.Waiting("repeat_bet").Reply(R"({"code": 406})");
+
+    CloseRound("41", "3");
+    Timer("9");
+    table.Place_Previous_Bet();
+    EXPECT_EQ(LastToast(), "Game not started");
+    EXPECT_EQ(http.Count("repeat_bet"), 1);
 }
 
 TEST_F(Roulette, ItsPanelsTakeTheirTimeAndTheVolumeStaysAtTheTable) {

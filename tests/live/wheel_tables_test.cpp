@@ -53,6 +53,12 @@ TEST_F(AnimalRoulette, AResultOutsideTheRingStillSettles) {
     EXPECT_TRUE(table.gamestart());
 }
 
+TEST_F(AnimalRoulette, AResumeAsksForTheTimerOnceTheNewLinkIsUp) {
+    Q_EMIT platform.resumed();
+    sockets.Accept();
+    EXPECT_EQ(sockets.TextsOf("animal_roulette_timer").size(), 2) << "one for each connect";
+}
+
 struct CarRoulette : LiveTableTest<CarRouletteManager> {
     CarRoulette() : LiveTableTest("car_roulette") {}
 };

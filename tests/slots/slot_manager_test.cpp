@@ -104,6 +104,24 @@ TEST(Slots, OnePressIsOneBetAndOnlyTheServerMovesTheWallet) {
     EXPECT_EQ(world.app.configuration.GetWallet(), "1234570.39");
 }
 
+TEST(Slots, OnceTheRoundHasClosedNoBetGoesOutUntilTheNextOpens) {
+    SlotWorld world;
+    world.Open(7, 3);
+    world.Pass(3s);
+    world.Status(7, 1, "AAAB*CCCCCBBBBB");
+    for (const char* seconds : {"0", "4"}) {
+        world.sockets.Push("slot_game_timer", seconds);
+        world.game.PutBet();
+    }
+    EXPECT_EQ(world.http.Count("place_bet"), 0) << "its grid is on the reels already";
+
+    world.Pass(6s);
+    world.http.Waiting("get_result").Reply(R"({"code": 101})");
+    world.Open(8, 12);
+    world.game.PutBet();
+    EXPECT_EQ(world.http.Waiting("place_bet").Field("game_id"), "8");
+}
+
 TEST(Slots, AGridWithAnUnknownSymbolIsNotPlayed) {
     SlotWorld world;
     world.Open(1, 10);

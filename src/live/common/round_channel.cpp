@@ -29,15 +29,15 @@ void RoundChannel::GetTimer() {
     if (!game_.timerRequest.isEmpty()) socket.Emit(game_.timerRequest, game_.timerRequest);
 }
 
-void RoundChannel::RequestGameStateUpdate() {
+void RoundChannel::Reconnect(TimerAsk ask) {
     socket.Open(game_.nameSpace);
-    GetTimer();
+    if (ask == TimerAsk::AtOnce) GetTimer();
     reconnected_ = true;
     settling_.Restart(Settle());
 }
 
-void RoundChannel::ReconnectOnResume() {
-    connect(&app.platform, &Platform::resumed, this, &RoundChannel::RequestGameStateUpdate);
+void RoundChannel::ReconnectOnResume(TimerAsk ask) {
+    connect(&app.platform, &Platform::resumed, this, [this, ask] { Reconnect(ask); });
 }
 
 Routine RoundChannel::Settle() {

@@ -26,9 +26,12 @@ public:
     void Open(Handlers handlers);
     void GetTimer();
 
+    // When a new connection asks for the timer: at once as well as on connect, or only on connect.
+    enum class TimerAsk { AtOnce, OnConnect };
+
     // Starts over on a new connection.
-    Q_INVOKABLE void RequestGameStateUpdate();
-    void ReconnectOnResume();
+    Q_INVOKABLE void RequestGameStateUpdate() { Reconnect(TimerAsk::AtOnce); }
+    void ReconnectOnResume(TimerAsk ask = TimerAsk::AtOnce);
     // True once after each RequestGameStateUpdate: what lies on the table may be out of date.
     bool TakeReconnected() { return std::exchange(reconnected_, false); }
     // False for the first moments of a new connection, whose events are not to start the end of a round.
@@ -44,6 +47,7 @@ public:
     Task<BetResult> GetResult(QString roundId);
 
 private:
+    void Reconnect(TimerAsk ask);
     Routine Settle();
 
     const LiveGame& game_;

@@ -31,7 +31,7 @@ AnimalRoulletManager::AnimalRoulletManager(Services& services)
         .timer = [this](const QString& text) { Onanimalroulette_TimerResponse(text); },
         .status = [this](const QString& text) { OnanimalrouletteStatus_statusResponse(text); },
     });
-    channel.ReconnectOnResume();
+    channel.ReconnectOnResume(RoundChannel::TimerAsk::OnConnect);
 }
 
 void AnimalRoulletManager::Onanimalroulette_TimerResponse(const QString& text) {

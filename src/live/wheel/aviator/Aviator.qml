@@ -30,7 +30,7 @@ Item {
                 id: token
 
                 required property string blast_time
-                readonly property real reached: parseFloat(blast_time)
+                required property int reach
 
                 width: 76
                 height: 36
@@ -45,7 +45,7 @@ Item {
                     text: `${token.blast_time}x`
                     fontSizeMode: Text.HorizontalFit
                     heavy: true
-                    color: token.reached >= 10 ? Theme.gold : token.reached >= 2 ? "#D3A6FF" : "#8FBCFF"
+                    color: ["#8FBCFF", "#D3A6FF", Theme.gold][token.reach]
                 }
             }
         }

@@ -39,9 +39,9 @@ Plate {
             required property string name
             required property string amount
             required property string winning_amount
+            required property bool won
             required property var avatar
             required property int coin
-            readonly property bool won: parseFloat(winning_amount) > 0
 
             width: ListView.view.width
             height: 46

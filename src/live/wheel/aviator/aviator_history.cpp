@@ -1,10 +1,18 @@
 #include "live/wheel/aviator/aviator_history.h"
 
+#include "core/money.h"
 #include "engine/random.h"
 
 namespace {
 
 constexpr std::array kCoins{10, 50, 100, 500, 1000};
+constexpr double kHighFlight = 2;
+constexpr double kTopFlight = 10;
+
+aviator::BlastToken TokenOf(const aviator::AviatorBlastGameData& flight) {
+    const double reached = flight.blast_time.toDouble();  // 0 for what is no number.
+    return {flight.blast_time, reached >= kTopFlight ? 2 : reached >= kHighFlight ? 1 : 0};
+}
 
 }  // namespace
 
@@ -16,7 +24,7 @@ Routine AviatorHistory::LoadBlasts() {
     auto labels = last_blasts();
     const std::size_t reached = std::min(reply.game_data.size(), kBlastsShown);
     labels.resize(std::max(labels.size(), reached));
-    std::copy_n(reply.game_data.begin(), reached, labels.begin());
+    std::transform(reply.game_data.begin(), reply.game_data.begin() + reached, labels.begin(), TokenOf);
     last_blasts.Assign(std::move(labels));
 }
 
@@ -32,6 +40,7 @@ Routine AviatorHistory::LoadBets(Route route, Rows<aviator::AviatorAllHistoryRow
             .name = bet.name,
             .amount = bet.amount,
             .winning_amount = bet.winning_amount,
+            .won = Money::Parse(bet.winning_amount).value_or(Money()) > Money(),
             .avatar = &list == &my_history ? app.player.profile_image() : RandomAvatar(),
             .coin = kCoins[RandomIndex(kCoins.size())],
         });

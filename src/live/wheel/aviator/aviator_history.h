@@ -9,10 +9,18 @@ struct AviatorAllHistoryRow {
     QString name;
     QString amount;
     QString winning_amount;
+    bool won = false;
     QImage avatar;
     int coin = 0;  // The value of the chip that decorates the row.
 };
-BOOST_DESCRIBE_STRUCT(AviatorAllHistoryRow, (), (name, amount, winning_amount, avatar, coin))
+BOOST_DESCRIBE_STRUCT(AviatorAllHistoryRow, (), (name, amount, winning_amount, won, avatar, coin))
+
+// A past flight on the strip, and how high it went: 0 below 2x, 1 from 2x, 2 from 10x.
+struct BlastToken {
+    QString blast_time;
+    int reach = 0;
+};
+BOOST_DESCRIBE_STRUCT(BlastToken, (), (blast_time, reach))
 
 }  // namespace aviator
 
@@ -20,7 +28,7 @@ BOOST_DESCRIBE_STRUCT(AviatorAllHistoryRow, (), (name, amount, winning_amount, a
 class AviatorHistory : public Controller {
     Q_OBJECT
     QML_CONTROLLER
-    ROWS(aviator::AviatorBlastGameData, last_blasts)
+    ROWS(aviator::BlastToken, last_blasts)
     ROWS(aviator::AviatorAllHistoryRow, all_history)
     ROWS(aviator::AviatorAllHistoryRow, my_history)
     PROPERTY(bool, showsMine)  // The player's own bets are on show.

@@ -35,7 +35,7 @@ RouletteScene {
         Label { objectName: "last-result"; visible: scene.controller.winresulttext !== ""; text: `Last round: ${scene.controller.winresulttext}`; size: Theme.captionSize }
     }
     overlay: [
-        Button { objectName: "cancel"; x: 968; y: 638; width: 144; enabled: scene.controller.clearButton; text: "Cancel"; icon: "x-bold"; onTapped: scene.controller.Cancel_Bet() },
+        Button { objectName: "cancel"; x: 968; y: 638; width: 144; enabled: scene.controller.cancelButton; text: "Cancel"; icon: "x-bold"; onTapped: scene.controller.Cancel_Bet() },
         Button { objectName: "repeat"; x: 1120; y: 638; width: 144; visible: scene.controller.rebetButton; text: "Repeat"; icon: "repeat-bold"; onTapped: scene.controller.Place_Previous_Bet() },
         Plate {
             objectName: "results"

@@ -59,11 +59,20 @@ RouletteManager::RouletteManager(Services& services) : RouletteClient(services) 
     for (const PopupMotion* popup : std::initializer_list<PopupMotion*>{&history, &settings, &exitPanel})
         connect(popup, &PopupMotion::openChanged, this, [this] { app.audio.ButtonClick(); });
     connect(&app.player, &Player::walletChanged, this, &RouletteManager::FindLastInteractableButton);
+    connect(this, &RouletteManager::gamestartChanged, this, &RouletteManager::OfferCancel);
+    connect(&pool, &BetPool::totalBetChanged, this, &RouletteManager::OfferCancel);
     FindLastInteractableButton();
 }
 
 void RouletteManager::FindLastInteractableButton() {
     rail.UpdateButtonInteractability(gamestart() || !timeshow_);
+    // At this table not even the first chip takes a tap that the wallet does not cover.
+    rail.chips.UpdateAll([](ChipRow& chip) { chip.usable = chip.usable && chip.affordable; });
+}
+
+// However the stake got onto the cloth, tapped or repeated, it can be cancelled.
+void RouletteManager::OfferCancel() {
+    cancelButton = gamestart() && RoundIsOpen() && pool.totalBet() > 0 && !cancelling_;
 }
 
 void RouletteManager::Onroulette_TimerResponse(const QString& text) {
@@ -84,6 +93,7 @@ void RouletteManager::Stopshowwait() {
 void RouletteManager::OnrouletteStatus_statusResponse(const QString& text) {
     const bool first = roundId().isNull();
     const GameData round = TakeStatus(text);
+    OfferCancel();
     if (first) ShowHistoryPrediction(InItsColour);
     if (!gamestart()) return;
 
@@ -128,7 +138,6 @@ void RouletteManager::ClickedSpace(const QString& name) {
 Routine RouletteManager::SendChip(QString round, const BetSpace& space, int amount) {
     app.audio.PlayCoinDrop();
     rebetButton = false;
-    clearButton = true;
     const int stake = pool.ApplyBet(space, amount);
     // Without an answer the chip stays, since the server may have taken it.
     const std::optional<bool> accepted = co_await Try(PutBet(round, space, amount));
@@ -144,19 +153,19 @@ void RouletteManager::Count(const QString& round, int amount) {
 
 void RouletteManager::Cancel_Bet() {
     app.audio.ButtonClick();
-    clearButton = false;
     RoundIsOpen() ? Start(CancelBet(roundId())) : ShowToast("Game not started");
 }
 
 Routine RouletteManager::CancelBet(QString round) {
     const int lastStake = pool.LastStake();
+    cancelling_ = true;
+    OfferCancel();
     const auto reply = co_await Try(app.api.PostUrlEncoded<JsonResponse>(
         routes::RouletteCancelBet, app.configuration.SessionFields({{"game_id", round}})));
-    // Unanswered, the bets may well stand: Cancel stays at hand while they can still be cancelled.
-    if (!reply) {
-        if (RoundIsOpen() && round == roundId()) clearButton = true;
-        co_return;
-    }
+    // Unanswered or refused, the bets may well stand: Cancel is at hand again.
+    cancelling_ = false;
+    OfferCancel();
+    if (!reply) co_return;
     if (reply->code != reply_code::kOk) co_return ShowToast("No bet to cancel");
 
     ShowToast(reply->message);
@@ -169,8 +178,8 @@ Routine RouletteManager::CancelBet(QString round) {
 void RouletteManager::Place_Previous_Bet() {
     app.audio.ButtonClick();
     rebetButton = false;
-    if (!Pass(app.common, {{placedPreviousBet_, "Previous bets already placed"},
-                           {!RoundIsOpen() || !gamestart(), "Game not started"}}))
+    if (!Pass(app.common,
+              {{placedPreviousBet_, "Previous bets already placed"}, {!RoundIsOpen(), "Game not started"}}))
         return;
     FollowRound();
     Start(PreviousBet(roundId()));
@@ -211,7 +220,6 @@ Routine RouletteManager::restart(GameData round) {
     if (!pocket) LogWarning("The wheel has no pocket " + round.winning);
     rail.DisableAllButtons();
     rebetButton = false;
-    clearButton = false;
     wheel.Spin(pocket);
     Start(banner.StopBet(kBannerTime));
     co_await Wait(kSpinTime);
@@ -223,7 +231,6 @@ Routine RouletteManager::restart(GameData round) {
     pool.Clear();
     clothRound_.clear();
     timeshow_ = placedPreviousBet_ = false;
-    clearButton = true;
     Start(app.player.ReadWalletFromProfile(Encoding::UrlEncoded, "id"));
     ShowHistoryPrediction(InItsColour);
     FindLastInteractableButton();

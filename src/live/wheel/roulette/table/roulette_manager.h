@@ -36,8 +36,8 @@ class RouletteManager : public RouletteClient {
     PROPERTY(QString, winresulttext)
     PROPERTY(bool, winPopup)
     PROPERTY(bool, disconnected)
-    PROPERTY(bool, rebetButton)  // Until the round's first chip, the previous round's chips can come back.
-    PROPERTY(bool, clearButton, true)
+    PROPERTY(bool, rebetButton)   // Until the round's first chip, the previous round's chips can come back.
+    PROPERTY(bool, cancelButton)  // Cancel: bets are open, a stake is on the cloth and no cancel is out.
 
 public:
     explicit RouletteManager(Services& services);
@@ -53,6 +53,7 @@ private:
     void Stopshowwait();
     void FollowRound();
     void FindLastInteractableButton();
+    void OfferCancel();
     void Count(const QString& round, int amount);
 
     Routine SendChip(QString round, const roulette::BetSpace& space, int amount);
@@ -66,5 +67,6 @@ private:
 
     bool timeshow_ = false;  // This round has been opened, and its end has not been played out yet.
     bool placedPreviousBet_ = false;
+    bool cancelling_ = false;
     QString clothRound_;  // The round that the cloth takes chips for.
 };
