@@ -71,9 +71,7 @@ void AndarBaharManager::ShowJoker(const QString& code) {
 
 void AndarBaharManager::ClickedArea(int area) {
     const Bet bet = BetOn(area);
-    if (!LeavesChange(bet)) return;
-    Start(PlaceBet(bet));
-    DropCoin(bet);
+    if (LeavesChange(bet)) Start(PlaceBet(bet));
 }
 
 Routine AndarBaharManager::Deal(Status closed) {

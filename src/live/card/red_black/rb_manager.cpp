@@ -74,9 +74,7 @@ void RBManager::ClickedArea(int area) {
         {!lastStatus.open},
         {area == kColour && PaiseLeftAfter(bet) <= 0, "Insufficient Balance"},
     };
-    if (!Pass(app.common, checks)) return;
-    Start(PlaceBet(bet));
-    DropCoin(bet);
+    if (Pass(app.common, checks)) Start(PlaceBet(bet));
 }
 
 Routine RBManager::gameover(Status closed) {

@@ -59,9 +59,7 @@ void JhandiMundaManager::OnStatus(const QString& text) {
 
 void JhandiMundaManager::ClickedArea(int area) {
     const Bet bet = BetOn(area);
-    if (!LeavesChange(bet)) return;
-    Start(PlaceBet(bet));
-    DropCoin(bet);
+    if (LeavesChange(bet)) Start(PlaceBet(bet));
 }
 
 Routine JhandiMundaManager::EndGame(Status closed) {
