@@ -23,11 +23,13 @@ bool LiveTable::OpenBetting() {
     return true;
 }
 
-bool LiveTable::TakeLastSecond() {
-    if (timer.text() != "1" || !channel.Settled()) return false;
+bool LiveTable::IsLastSecond() const {
+    return timer.text() == "1" && channel.Settled();
+}
+
+void LiveTable::RunTimerOut() {
     timer.Show("0");
     crowd.onlineuser.Stop();
-    return true;
 }
 
 bool LiveTable::CloseDecided(const GameData& round) {

@@ -80,9 +80,11 @@ protected:
     void SetBetting(bool open);
     // Tells whether betting was closed until now.
     bool OpenBetting();
-    // Some tables end a round only on the status that comes while the timer reads 1. Tells whether this is
-    // the one, and if so runs the timer out.
-    bool TakeLastSecond();
+    // Some tables end a round only on the status that comes while the timer reads 1, once a new connection
+    // has settled.
+    bool IsLastSecond() const;
+    // Shows the round's time as over, and the online crowd as gone.
+    void RunTimerOut();
     // Closes the betting on a decided round, and tells whether its end is still to be shown.
     bool CloseDecided(const GameData& round);
     // Zeroes the labels, unless they are the next round's by now.

@@ -54,7 +54,8 @@ void AndarBaharManager::OnStatus(const QString& text) {
         crowd.StopBet();
     }
 
-    if (status.game_cards.empty() || !TakeLastSecond()) return;
+    if (status.game_cards.empty() || !IsLastSecond()) return;
+    RunTimerOut();
     AnnounceWinning(round);
     if (CloseDecided(round)) Start(Deal(status));
 }

@@ -56,7 +56,9 @@ void BaccaratManager::OnBaccarat_statusResponse(const QString& text) {
     } else {
         crowd.StopBet();
     }
-    if (TakeLastSecond() && CloseDecided(round)) Start(gameover(status));
+    if (!IsLastSecond()) return;
+    RunTimerOut();
+    if (CloseDecided(round)) Start(gameover(status));
 }
 
 void BaccaratManager::ClickedArea(int area) {

@@ -61,7 +61,8 @@ void RBManager::OnRed_Black_statusResponse(const QString& text) {
         crowd.StopBet();
     }
 
-    if (status.game_cards.empty() || !TakeLastSecond()) return;
+    if (status.game_cards.empty() || !IsLastSecond()) return;
+    RunTimerOut();
     AnnounceWinning(round);
     if (CloseDecided(round)) Start(gameover(status));
 }

@@ -54,7 +54,9 @@ void JhandiMundaManager::OnStatus(const QString& text) {
         AnnounceWinning(round);
         crowd.StopBet();
     }
-    if (!status.game_cards.empty() && TakeLastSecond() && CloseDecided(round)) Start(EndGame(status));
+    if (status.game_cards.empty() || !IsLastSecond()) return;
+    RunTimerOut();
+    if (CloseDecided(round)) Start(EndGame(status));
 }
 
 void JhandiMundaManager::ClickedArea(int area) {
