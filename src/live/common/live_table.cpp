@@ -3,6 +3,16 @@
 #include "core/bet_outcome.h"
 #include "core/checks.h"
 
+LiveTable::LiveTable(Services& services, const LiveGame& facts) : Controller(services), game(facts) {
+    const auto follow = [this] {
+        running = gamestart() && timer.share() > 0 && !(banner.shown() && banner.closing());
+    };
+    connect(this, &LiveTable::gamestartChanged, this, follow);
+    connect(&timer, &RoundTimer::shareChanged, this, follow);
+    connect(&banner, &Banner::shownChanged, this, follow);
+    connect(&banner, &Banner::closingChanged, this, follow);
+}
+
 void LiveTable::Disconnect() {
     channel.socket.Close();
     StopAllRoutines();

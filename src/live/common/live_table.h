@@ -52,9 +52,10 @@ protected:
     PIECE(PopUpUtil, settings, app.clock)
     PROPERTY(QString, roundId)
     PROPERTY(bool, gamestart)  // The player may bet, as far as this side knows.
+    PROPERTY(bool, running)    // The clock runs for bets: they are open, time is left, no "STOP BET" is up.
 
 public:
-    LiveTable(Services& services, const LiveGame& facts) : Controller(services), game(facts) {}
+    LiveTable(Services& services, const LiveGame& facts);
 
     Q_INVOKABLE virtual void ClickedArea(int area) = 0;
     Q_INVOKABLE void Disconnect();
