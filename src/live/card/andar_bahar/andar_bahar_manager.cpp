@@ -21,6 +21,7 @@ const LiveGame AndarBaharConfig{
     .placeBet = {SocketRoute("/api/AnderBahar/place_bet"), Encoding::JsonObject},
     .getResult = {WebRoute("//api/AnderBahar/get_result")},
     .areas = {"0", "1"},
+    .hearsLeaveTable = true,
 };
 
 }  // namespace

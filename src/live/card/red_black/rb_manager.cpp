@@ -21,6 +21,7 @@ const LiveGame RBConfig{
     .placeBet = {WebRoute("//api/RedBlack/place_bet")},
     .getResult = {WebRoute("//api/RedBlack/get_result")},
     .areas = {"1", "2", "3", "4", "6", "5", "7"},
+    .hearsLeaveTable = true,
 };
 
 // The areas of the rules "2" to "6".

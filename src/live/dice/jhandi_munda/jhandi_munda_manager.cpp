@@ -22,6 +22,7 @@ const LiveGame JhandiMundaConfig{
     .placeBet = {WebRoute("//api/JhandiMunda/place_bet")},
     .getResult = {WebRoute("//api/JhandiMunda/get_result")},
     .areas = NumberedCodes(1, DiceController::kSymbols),  // Heart, spade, diamond, club, face and flag.
+    .hearsLeaveTable = true,
 };
 
 }  // namespace
