@@ -46,15 +46,11 @@ AndarBaharPlusManager::AndarBaharPlusManager(Services& services) : LiveTable(ser
 }
 
 void AndarBaharPlusManager::OnTimer(const QString& text) {
-    waiting = false;
     if (!gamestart()) {
+        waiting = false;
         SetStartGame(true);
         rail.buttonclick(0);
         Start(banner.Show(false, 2s));
-        if (!middle_card_animate_) {
-            for (CardsAnimate* reel : {&middle_card, &andar_animate_card, &bahar_animate_card})
-                reel->SetMiddleSprite("");
-        }
     }
 
     bool isNumber = false;
