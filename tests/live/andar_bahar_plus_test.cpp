@@ -47,6 +47,38 @@ TEST_F(AndarBaharPlus, LeavesEveryStakeToTheServerAndShowsTheWinInTheWallet) {
     EXPECT_EQ(table.rail.BetAmount(), 10);
 }
 
+TEST_F(AndarBaharPlus, TheReelsKeepLastRoundsCardsUntilTheJokerStops) {
+    const auto reels = [&] {
+        return std::vector{table.andar_animate_card.middle(), table.middle_card.middle(),
+                           table.bahar_animate_card.middle()};
+    };
+    OpenRound("41");
+    CloseRound({{"id", "41"}, {"status", "1"}, {"main_card", "BLA"}, {"winning", "1"}},
+               {"BP2", "RP9", "RSA"});
+    Pass(9s);
+    EXPECT_THAT(reels(), ElementsAre("rp9", "bla", "rsa"));
+    EXPECT_TRUE(table.waiting());
+
+    Timer("15");
+    EXPECT_FALSE(table.waiting());
+    Status({{"id", "42"}, {"status", "0"}});
+    EXPECT_THAT(reels(), ElementsAre("rp9", "bla", "rsa"));
+    CloseRound({{"id", "42"}, {"status", "1"}, {"main_card", "RS5"}, {"winning", "0"}}, {"BLQ", "RPK"});
+    Pass(1.9s);
+    EXPECT_THAT(reels(), ElementsAre("rp9", "bla", "rsa")) << "while the joker spins";
+    Pass(0.2s);
+    EXPECT_THAT(reels(), ElementsAre("blq", "rs5", "rsa"));
+    Pass(2s);
+    EXPECT_THAT(reels(), ElementsAre("blq", "rs5", "rpk"));
+
+    // Only the timer that opens the betting takes the sign down.
+    Pass(7s);
+    EXPECT_TRUE(table.waiting());
+    Status({{"id", "43"}, {"status", "0"}});
+    Timer("15");
+    EXPECT_TRUE(table.waiting());
+}
+
 TEST_F(AndarBaharPlus, TheRingBlinksThroughItsLastFiveSeconds) {
     TimerFillController& ring = table.timerFillController;
     Timer("5");

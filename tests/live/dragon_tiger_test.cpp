@@ -10,6 +10,7 @@ protected:
 
 TEST_F(DragonTiger, PlaysARoundFromBetToWallet) {
     OpenRound("41");
+    EXPECT_TRUE(table.running());
     table.rail.buttonclick(2);
     table.ClickedArea(1);
     FakeHttp::Sent& bet = http.Waiting("web/api/DragonTiger/place_bet");
@@ -24,6 +25,7 @@ TEST_F(DragonTiger, PlaysARoundFromBetToWallet) {
 
     CloseRound("41", "1", {"BP3", "RSK"});
     EXPECT_EQ(LastToast(), "winning: 1 , Game Id: 41");
+    EXPECT_FALSE(table.running()) << "under STOP BET";
     Pass(2s);
     EXPECT_EQ(table.tigerCard.face(), "");
     Pass(1.2s);

@@ -9,8 +9,6 @@ RoundDial {
     required property LiveTable table
     property bool captioned: true
 
-    readonly property bool running: table.gamestart && table.timer.share > 0 && !(table.banner.shown && table.banner.closing)
-
     objectName: "gather"
     timer: table.timer
 
@@ -18,9 +16,9 @@ RoundDial {
         objectName: "phase"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 14 }
         visible: dial.captioned
-        text: dial.timer.Phase(dial.running, dial.timer.text)
+        text: dial.timer.Phase(dial.table.running, dial.timer.text)
         size: 20
         heavy: true
-        color: dial.running ? Theme.gold : Theme.muted
+        color: dial.table.running ? Theme.gold : Theme.muted
     }
 }

@@ -22,6 +22,8 @@ struct LiveGame {
     Call placeBet;
     Call getResult;
     std::vector<QString> areas;  // The bet codes, by area index.
+    // The server may send the card rooms' "leave-table" here; it is only logged.
+    bool hearsLeaveTable = false;
 };
 
 // The codes of areas that are numbered through, both ends included.

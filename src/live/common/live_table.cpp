@@ -3,6 +3,16 @@
 #include "core/bet_outcome.h"
 #include "core/checks.h"
 
+LiveTable::LiveTable(Services& services, const LiveGame& facts) : Controller(services), game(facts) {
+    const auto follow = [this] {
+        running = gamestart() && timer.share() > 0 && !(banner.shown() && banner.closing());
+    };
+    connect(this, &LiveTable::gamestartChanged, this, follow);
+    connect(&timer, &RoundTimer::shareChanged, this, follow);
+    connect(&banner, &Banner::shownChanged, this, follow);
+    connect(&banner, &Banner::closingChanged, this, follow);
+}
+
 void LiveTable::Disconnect() {
     channel.socket.Close();
     StopAllRoutines();
@@ -23,11 +33,13 @@ bool LiveTable::OpenBetting() {
     return true;
 }
 
-bool LiveTable::TakeLastSecond() {
-    if (timer.text() != "1" || !channel.Settled()) return false;
+bool LiveTable::IsLastSecond() const {
+    return timer.text() == "1" && channel.Settled();
+}
+
+void LiveTable::RunTimerOut() {
     timer.Show("0");
     crowd.onlineuser.Stop();
-    return true;
 }
 
 bool LiveTable::CloseDecided(const GameData& round) {
@@ -62,27 +74,35 @@ void LiveTable::Count(const Bet& bet) {
     if (bet.roundId == roundId()) board.AddStake(bet.area, bet.amount);
 }
 
-Routine LiveTable::PlaceBet(Bet bet) {
-    const JsonResponse reply = co_await Send(bet);
-    if (reply.code == reply_code::kRefused) co_return ShowToast(reply.message);
-    ApplyReply(bet, reply);
+Routine LiveTable::PlaceBet(Bet bet, BetWay way) {
+    const auto drop = [&] {
+        const int coin = coins.Throw(bet.amount, bet.from, bet.area);
+        if (way.coinSound) app.audio.PlayCoinDrop();
+        return coin;
+    };
+    const std::optional<int> coin = way.coin == BetWay::Coin::AtTap ? std::optional(drop()) : std::nullopt;
+
+    const std::optional<JsonResponse> reply =
+        co_await Try(channel.PlaceBet(bet.roundId, game.areas.at(bet.area), bet.amount));
+    const bool stands = reply && reply->code != reply_code::kRefused &&
+                        (way.coin != BetWay::Coin::WhenTaken || reply->code == reply_code::kOk);
+    if (stands) {
+        if (way.coin == BetWay::Coin::WhenTaken && bet.roundId == roundId()) drop();
+        co_return ApplyReply(bet, *reply);
+    }
+
+    if (coin) coins.TakeBack(*coin, bet.from);
+    Withdraw(bet);
+    if (!reply) co_return;
+    if (way.quietRefusal && reply->code == reply_code::kRefused)
+        co_return LogDebug("Putbet:" + reply->message);
+    ShowToast(reply->message);
 }
 
 void LiveTable::ApplyReply(const Bet& bet, const JsonResponse& reply) {
     app.configuration.StoreWallet(reply.wallet);
     if (reply.code == reply_code::kOk) Count(bet);
     rail.UpdateButtonInteractability(gamestart());
-}
-
-Routine LiveTable::PlaceBetThenThrow(Bet bet) {
-    const JsonResponse reply = co_await Send(bet);
-    if (reply.code != reply_code::kOk) co_return ShowToast(reply.message);
-    AcceptBet(bet, reply);
-}
-
-void LiveTable::AcceptBet(const Bet& bet, const JsonResponse& reply) {
-    if (bet.roundId == roundId()) DropCoin(bet);
-    ApplyReply(bet, reply);
 }
 
 void LiveTable::Highlight(const QStringList& codes, int times) {

@@ -16,6 +16,21 @@ struct Bet {
     QString roundId;
     int area = 0;
     int amount = 0;
+    Spot from = Spot::Player();  // Where its coin comes from, and goes back to if the bet does not stand.
+};
+
+// Where the tables differ in placing a bet. Each sends it at the tap; a refusal (406) shows the server's
+// message, and a bet that is refused or whose request fails keeps no coin on the table.
+struct BetWay {
+    enum class Coin {
+        AtTap,
+        // Once the server has taken the bet (200). Any other code is then a refusal too, and brings nothing.
+        WhenTaken,
+        None,
+    };
+    Coin coin = Coin::AtTap;
+    bool coinSound = true;      // The coin drops with a sound.
+    bool quietRefusal = false;  // A 406 shows nothing; it goes to the log.
 };
 
 // The pieces that every live table has, and the few steps that they all take alike. It has no switches and
@@ -37,9 +52,10 @@ protected:
     PIECE(PopUpUtil, settings, app.clock)
     PROPERTY(QString, roundId)
     PROPERTY(bool, gamestart)  // The player may bet, as far as this side knows.
+    PROPERTY(bool, running)    // The clock runs for bets: they are open, time is left, no "STOP BET" is up.
 
 public:
-    LiveTable(Services& services, const LiveGame& facts) : Controller(services), game(facts) {}
+    LiveTable(Services& services, const LiveGame& facts);
 
     Q_INVOKABLE virtual void ClickedArea(int area) = 0;
     Q_INVOKABLE void Disconnect();
@@ -65,9 +81,11 @@ protected:
     void SetBetting(bool open);
     // Tells whether betting was closed until now.
     bool OpenBetting();
-    // Some tables end a round only on the status that comes while the timer reads 1. Tells whether this is
-    // the one, and if so runs the timer out.
-    bool TakeLastSecond();
+    // Some tables end a round only on the status that comes while the timer reads 1, once a new connection
+    // has settled.
+    bool IsLastSecond() const;
+    // Shows the round's time as over, and the online crowd as gone.
+    void RunTimerOut();
     // Closes the betting on a decided round, and tells whether its end is still to be shown.
     bool CloseDecided(const GameData& round);
     // Zeroes the labels, unless they are the next round's by now.
@@ -80,23 +98,15 @@ protected:
     std::int64_t PaiseLeftAfter(const Bet& bet) const;
     // The usual checks of a tap, for a table that refuses a stake of the whole wallet.
     bool LeavesChange(const Bet& bet);
-    void ThrowCoin(const Bet& bet) { coins.Throw(bet.amount, Spot::Player(), bet.area); }
-    void DropCoin(const Bet& bet) {
-        ThrowCoin(bet);
-        app.audio.PlayCoinDrop();
-    }
-    Task<JsonResponse> Send(const Bet& bet) {
-        return channel.PlaceBet(bet.roundId, game.areas.at(bet.area), bet.amount);
-    }
     // Adds the stake to the board, unless its round has passed.
     void Count(const Bet& bet);
-    // The usual way with a bet: 406 shows the server's message; any other reply brings the wallet, and 200
-    // counts.
-    Routine PlaceBet(Bet bet);
-    void ApplyReply(const Bet& bet, const JsonResponse& reply);
-    // The careful way: the coin flies only on code 200, and any other shows the server's message.
-    Routine PlaceBetThenThrow(Bet bet);
-    void AcceptBet(const Bet& bet, const JsonResponse& reply);
+    // Sends the bet and follows the answer, in the table's way.
+    Routine PlaceBet(Bet bet, BetWay way = {});
+    // What a reply that does not refuse the bet brings: the wallet, the stake counted on code 200, and the
+    // chips that the new wallet covers.
+    virtual void ApplyReply(const Bet& bet, const JsonResponse& reply);
+    // For a bet that does not stand, after its coin has been taken back.
+    virtual void Withdraw(const Bet& /*bet*/) {}
 
     // The winners' sound, and their areas blinking in half seconds.
     void Highlight(const QStringList& codes, int times);

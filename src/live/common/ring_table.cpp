@@ -12,7 +12,7 @@ void RingTable::ClickedArea(int area) {
         {!gamestart(), "Please wait for the round to start"},
         {!lastStatus.open, "Game is not active"},
     };
-    if (Pass(app.common, checks)) Start(PlaceBetThenThrow(bet));
+    if (Pass(app.common, checks)) Start(PlaceBet(bet, {.coin = BetWay::Coin::WhenTaken}));
 }
 
 std::optional<RingTable::Status> RingTable::Follow(const QString& text, const Crowd::CoinText& coinText) {

@@ -21,7 +21,9 @@ void RoundChannel::Open(Handlers handlers) {
     socket.On(game_.timerEvent, std::move(handlers.timer));
     socket.On(game_.statusEvent, std::move(handlers.status));
     connect(&app.platform, &Platform::resumed, this, [] { CommonUtil::CheckLog("+ resume"); });
-    socket.On("leave-table", [](const QString& text) { LogDebug("get-table Json :" + text); });
+    if (game_.hearsLeaveTable) {
+        socket.On("leave-table", [](const QString& text) { LogDebug("get-table Json :" + text); });
+    }
     socket.Open(game_.nameSpace);
 }
 

@@ -24,14 +24,26 @@ Spot Spot::Scattered() const {
     return {anchor, {RandomBetween(0.0, 1.0), RandomBetween(0.0, 1.0)}};
 }
 
-void TableCoins::Throw(int value, Spot from, int area) {
+int TableCoins::Throw(int value, Spot from, int area) {
     coins_.push_back({
+        .id = ++lastId_,
         .value = value,
         .from = std::move(from),
         .way = {{Spot::GetRandomPositionInCollider(area), kThrowTime}},
         .since = Now(),
         .angle = RandomBetween(-kMostTilt, kMostTilt),
     });
+    Wake();
+    return lastId_;
+}
+
+void TableCoins::TakeBack(int id, Spot to) {
+    const auto coin = std::ranges::find(coins_, id, &Coin::id);
+    if (coin == coins_.end() || coin->leaving) return;
+    // One still in the air lands first.
+    if (coin->way.empty()) coin->since = Now();
+    coin->way.push_back({std::move(to), kThrowTime});
+    coin->leaving = true;
     Wake();
 }
 

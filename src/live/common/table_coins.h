@@ -41,6 +41,7 @@ public:
     };
 
     struct Coin {
+        int id = 0;
         int value = 0;
         Spot from;
         std::deque<Leg> way;  // Empty while it rests at `from`.
@@ -58,7 +59,11 @@ public:
 
     const std::vector<Coin>& Coins() const { return coins_; }
 
-    void Throw(int value, Spot from, int area);
+    // Yields the coin's id.
+    int Throw(int value, Spot from, int area);
+    // Has a coin that lies or flies on the table fly on to `to`, where it leaves. A coin that is leaving
+    // already goes its way.
+    void TakeBack(int id, Spot to);
     void Clear();
 
     // Sends every coin off along the way that `plan` gives it. It leaves the table at the end of that way.
@@ -86,5 +91,6 @@ private:
     bool Advance(Coin& coin, std::vector<std::function<void()>>& arrivals) const;
 
     std::vector<Coin> coins_;
+    int lastId_ = 0;
     RoutineGroup flight_;
 };

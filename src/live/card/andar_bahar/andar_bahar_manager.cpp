@@ -21,6 +21,7 @@ const LiveGame AndarBaharConfig{
     .placeBet = {SocketRoute("/api/AnderBahar/place_bet"), Encoding::JsonObject},
     .getResult = {WebRoute("//api/AnderBahar/get_result")},
     .areas = {"0", "1"},
+    .hearsLeaveTable = true,
 };
 
 }  // namespace
@@ -54,7 +55,8 @@ void AndarBaharManager::OnStatus(const QString& text) {
         crowd.StopBet();
     }
 
-    if (status.game_cards.empty() || !TakeLastSecond()) return;
+    if (status.game_cards.empty() || !IsLastSecond()) return;
+    RunTimerOut();
     AnnounceWinning(round);
     if (CloseDecided(round)) Start(Deal(status));
 }
@@ -71,9 +73,7 @@ void AndarBaharManager::ShowJoker(const QString& code) {
 
 void AndarBaharManager::ClickedArea(int area) {
     const Bet bet = BetOn(area);
-    if (!LeavesChange(bet)) return;
-    Start(PlaceBet(bet));
-    DropCoin(bet);
+    if (LeavesChange(bet)) Start(PlaceBet(bet));
 }
 
 Routine AndarBaharManager::Deal(Status closed) {

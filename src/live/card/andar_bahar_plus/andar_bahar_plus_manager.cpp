@@ -46,15 +46,11 @@ AndarBaharPlusManager::AndarBaharPlusManager(Services& services) : LiveTable(ser
 }
 
 void AndarBaharPlusManager::OnTimer(const QString& text) {
-    waiting = false;
     if (!gamestart()) {
+        waiting = false;
         SetStartGame(true);
         rail.buttonclick(0);
         Start(banner.Show(false, 2s));
-        if (!middle_card_animate_) {
-            for (CardsAnimate* reel : {&middle_card, &andar_animate_card, &bahar_animate_card})
-                reel->SetMiddleSprite("");
-        }
     }
 
     bool isNumber = false;
@@ -93,15 +89,14 @@ void AndarBaharPlusManager::SetStartGame(bool open) {
 
 void AndarBaharPlusManager::ClickedArea(int area) {
     if (!gamestart() || !lastStatus.received) return;
-    const Bet bet = BetOn(area);
-    app.audio.PlayCoinDrop();
-    coins.Throw(bet.amount, {QString("chip-%1").arg(bet.amount)}, area);
-    Start(PlaceUncheckedBet(bet));
+    Bet bet = BetOn(area);
+    // The coin leaves from the chip.
+    bet.from = {QString("chip-%1").arg(bet.amount)};
+    Start(PlaceBet(bet));
 }
 
-Routine AndarBaharPlusManager::PlaceUncheckedBet(Bet bet) {
-    const JsonResponse reply = co_await Send(bet);
-    if (reply.code == reply_code::kRefused) co_return ShowToast(reply.message);
+// Nothing is counted here: the server keeps the stakes.
+void AndarBaharPlusManager::ApplyReply(const Bet& /*bet*/, const JsonResponse& reply) {
     StoreWallet(reply.wallet);
 }
 

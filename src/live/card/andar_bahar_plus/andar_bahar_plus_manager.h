@@ -40,7 +40,7 @@ private:
     void OnStatus(const QString& text);
     void SetStartGame(bool open);
 
-    Routine PlaceUncheckedBet(Bet bet);
+    void ApplyReply(const Bet& bet, const JsonResponse& reply) override;
     void StoreWallet(WalletFigure figure);
 
     Routine AnimateCards(QString joker);

@@ -56,20 +56,14 @@ void BaccaratManager::OnBaccarat_statusResponse(const QString& text) {
     } else {
         crowd.StopBet();
     }
-    if (TakeLastSecond() && CloseDecided(round)) Start(gameover(status));
+    if (!IsLastSecond()) return;
+    RunTimerOut();
+    if (CloseDecided(round)) Start(gameover(status));
 }
 
 void BaccaratManager::ClickedArea(int area) {
     const Bet bet = BetOn(area);
-    if (!LeavesChange(bet)) return;
-    Start(PlaceBetQuietly(bet));
-    DropCoin(bet);
-}
-
-Routine BaccaratManager::PlaceBetQuietly(Bet bet) {
-    const JsonResponse reply = co_await Send(bet);
-    if (reply.code == reply_code::kRefused) co_return LogDebug("Putbet:" + reply.message);
-    ApplyReply(bet, reply);
+    if (LeavesChange(bet)) Start(PlaceBet(bet, {.quietRefusal = true}));
 }
 
 Routine BaccaratManager::gameover(Status closed) {

@@ -30,7 +30,6 @@ private:
     void OnBaccarat_timerResponse(const QString& text);
     void OnBaccarat_statusResponse(const QString& text);
 
-    Routine PlaceBetQuietly(Bet bet);
     Routine gameover(Status closed);
     Routine GetResult(GameData round);
 };

@@ -65,9 +65,7 @@ void DragonTigerManager::ClickedArea(int area) {
                                               {!lastStatus.open},
                                               {PaiseLeftAfter(bet) < 0, "Insufficient Balance"},
                                           });
-    if (!allowed) return;
-    Start(PlaceBet(bet));
-    ThrowCoin(bet);
+    if (allowed) Start(PlaceBet(bet, {.coinSound = false}));
 }
 
 void DragonTigerManager::ShowHistoryPrediction() {

@@ -77,14 +77,11 @@ void JPTSocketManager::ClickedArea(int area) {
     };
     if (!Pass(app.common, checks)) return;
     Q_EMIT placebetanim(area);
-    Start(PlaceOwnBet(bet));
+    Start(PlaceBet(bet, {.coin = BetWay::Coin::None}));
 }
 
 // The areas' totals are the server's, so a stake is added to the player's own only.
-Routine JPTSocketManager::PlaceOwnBet(Bet bet) {
-    const JsonResponse reply = co_await Send(bet);
-    if (reply.code == reply_code::kRefused) co_return ShowToast(reply.message);
-
+void JPTSocketManager::ApplyReply(const Bet& bet, const JsonResponse& reply) {
     app.configuration.StoreWallet(reply.wallet);
     BetArea& staked = board[bet.area];
     if (reply.code == reply_code::kOk && bet.roundId == roundId()) staked.own = staked.own() + bet.amount;

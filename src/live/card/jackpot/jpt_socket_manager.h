@@ -24,6 +24,6 @@ private:
     void On_jack_pot_timerResponse(const QString& text);
     void OnJackpot_TeenPatti_statusResponse(const QString& text);
 
-    Routine PlaceOwnBet(Bet bet);
+    void ApplyReply(const Bet& bet, const JsonResponse& reply) override;
     Routine gameover(GameData round, std::vector<GameCard> cards);
 };

@@ -21,6 +21,7 @@ const LiveGame RBConfig{
     .placeBet = {WebRoute("//api/RedBlack/place_bet")},
     .getResult = {WebRoute("//api/RedBlack/get_result")},
     .areas = {"1", "2", "3", "4", "6", "5", "7"},
+    .hearsLeaveTable = true,
 };
 
 // The areas of the rules "2" to "6".
@@ -61,7 +62,8 @@ void RBManager::OnRed_Black_statusResponse(const QString& text) {
         crowd.StopBet();
     }
 
-    if (status.game_cards.empty() || !TakeLastSecond()) return;
+    if (status.game_cards.empty() || !IsLastSecond()) return;
+    RunTimerOut();
     AnnounceWinning(round);
     if (CloseDecided(round)) Start(gameover(status));
 }
@@ -74,9 +76,7 @@ void RBManager::ClickedArea(int area) {
         {!lastStatus.open},
         {area == kColour && PaiseLeftAfter(bet) <= 0, "Insufficient Balance"},
     };
-    if (!Pass(app.common, checks)) return;
-    Start(PlaceBet(bet));
-    DropCoin(bet);
+    if (Pass(app.common, checks)) Start(PlaceBet(bet));
 }
 
 Routine RBManager::gameover(Status closed) {

@@ -88,22 +88,20 @@ void HTManager::ClickedArea(int area) {
         return rail.UpdateButtonInteractability(true);
     }
     Count(bet);
-    ThrowCoin(bet);
-    Start(ConfirmBet(bet));
+    Start(PlaceBet(bet, {.coinSound = false}));
 }
 
-Routine HTManager::ConfirmBet(Bet bet) {
-    const JsonResponse reply = co_await Send(bet);
-    if (reply.code == reply_code::kRefused) {
-        // After the payout there is nothing left to take back.
-        if (bet.roundId == roundId() && board[bet.area].total() >= bet.amount) {
-            board.AddStake(bet.area, -bet.amount);
-            ShowServersTotals();
-        }
-        co_return ShowToast(reply.message);
-    }
+// The stake was counted at the tap.
+void HTManager::ApplyReply(const Bet& /*bet*/, const JsonResponse& reply) {
     if (reply.code == reply_code::kOk) app.configuration.StoreWallet(reply.wallet);
     rail.UpdateButtonInteractability(gamestart());
+}
+
+void HTManager::Withdraw(const Bet& bet) {
+    // After the payout there is nothing left to take back.
+    if (bet.roundId != roundId() || board[bet.area].total() < bet.amount) return;
+    board.AddStake(bet.area, -bet.amount);
+    ShowServersTotals();
 }
 
 Routine HTManager::EndGame(GameData round) {

@@ -22,7 +22,8 @@ private:
     void OnStatus(const QString& text);
     void ShowWallet();
     void ShowServersTotals();
-    Routine ConfirmBet(Bet bet);
+    void ApplyReply(const Bet& bet, const JsonResponse& reply) override;
+    void Withdraw(const Bet& bet) override;
 
     Routine EndGame(GameData round);
     Routine TossCoin(QString winning);

@@ -22,6 +22,7 @@ const LiveGame JhandiMundaConfig{
     .placeBet = {WebRoute("//api/JhandiMunda/place_bet")},
     .getResult = {WebRoute("//api/JhandiMunda/get_result")},
     .areas = NumberedCodes(1, DiceController::kSymbols),  // Heart, spade, diamond, club, face and flag.
+    .hearsLeaveTable = true,
 };
 
 }  // namespace
@@ -54,14 +55,14 @@ void JhandiMundaManager::OnStatus(const QString& text) {
         AnnounceWinning(round);
         crowd.StopBet();
     }
-    if (!status.game_cards.empty() && TakeLastSecond() && CloseDecided(round)) Start(EndGame(status));
+    if (status.game_cards.empty() || !IsLastSecond()) return;
+    RunTimerOut();
+    if (CloseDecided(round)) Start(EndGame(status));
 }
 
 void JhandiMundaManager::ClickedArea(int area) {
     const Bet bet = BetOn(area);
-    if (!LeavesChange(bet)) return;
-    Start(PlaceBet(bet));
-    DropCoin(bet);
+    if (LeavesChange(bet)) Start(PlaceBet(bet));
 }
 
 Routine JhandiMundaManager::EndGame(Status closed) {

@@ -63,16 +63,7 @@ void sevenupdownmanager::OnStatus(const QString& text) {
 void sevenupdownmanager::ClickedArea(int area) {
     const Bet bet = BetOn(area);
     if (Pass(app.common, {{bet.amount == 0, "Insufficient balance"}, {!gamestart() || !lastStatus.open}}))
-        Start(PlaceDiceBet(bet));
-}
-
-Routine sevenupdownmanager::PlaceDiceBet(Bet bet) {
-    const JsonResponse reply = co_await Send(bet);
-    if (reply.code == reply_code::kOk) {
-        AcceptBet(bet, reply);
-    } else if (reply.code != reply_code::kRefused) {
-        ShowToast(reply.message);
-    }
+        Start(PlaceBet(bet, {.coin = BetWay::Coin::WhenTaken, .quietRefusal = true}));
 }
 
 Routine sevenupdownmanager::EndGame(Status closed) {

@@ -24,7 +24,6 @@ private:
     enum Area { kNobody = -1, kDown, kUp, kSeven };
 
     void OnStatus(const QString& text);
-    Routine PlaceDiceBet(Bet bet);
 
     Routine EndGame(Status closed);
     Routine ShakeJar(int sum);

@@ -67,7 +67,7 @@ void ColorPredicationManager::ClickedArea(int area) {
         {bet.amount == 0, "Insufficient Balance"},
         {!gamestart() || !lastStatus.received, "Please wait for the round to start"},
     };
-    if (Pass(app.common, checks)) Start(PlaceBetThenThrow(bet));
+    if (Pass(app.common, checks)) Start(PlaceBet(bet, {.coin = BetWay::Coin::WhenTaken}));
 }
 
 void ColorPredicationManager::showhistory() {
