@@ -31,5 +31,5 @@ Fields Configuration::SessionFields(const Fields& more) const {
 
 QString Configuration::Url(Route route, const QString& file) const {
     const QString& host = route.host == Route::Host::Web ? settings_.webHost : settings_.socketHost;
-    return "https://" + host + route.path + QUrl::toPercentEncoding(file, "/");
+    return "https://" + host + route.path + QUrl::toPercentEncoding(file);
 }

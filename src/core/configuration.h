@@ -42,7 +42,7 @@ public:
     // `user_id` and `token`, followed by these.
     Fields SessionFields(const Fields& more = {}) const;
 
-    // The route's address; for a picture folder, that of the named file in it.
+    // The route's address; for a picture folder, that of the named file in it, escaped whole as one segment.
     QString Url(Route route, const QString& file = {}) const;
     QString BaseSocketUrl() const { return "https://" + settings_.socketHost; }
     QString ContentUrl() const { return "https://" + settings_.contentHost + "/content/"; }

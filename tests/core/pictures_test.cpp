@@ -69,6 +69,16 @@ TEST_F(Pictures, ASeatAsksAgainForAPictureThatDidNotArrive) {
     EXPECT_EQ(preview().width(), 2);
 }
 
+TEST_F(Pictures, ANameFromTheServerIsOneFileOfItsFolder) {
+    RemotePicture seat(app.images, [&](const QImage& image) { preview = image; });
+    for (const char* file : {"../x.png", "a/b.png", "a\\b.png", "..", "."}) seat.Set(file);
+    EXPECT_TRUE(http.sent.empty());
+
+    seat.Set("my face?#1%2F.png");
+    ASSERT_EQ(http.sent.size(), 1u);
+    EXPECT_EQ(http.sent[0].request.url, "https://web/data/post/my%20face%3F%231%252F.png");
+}
+
 TEST_F(Pictures, AnAnimationLoopsOverTheFramesThatExist) {
     SpriteAnimationLoader animation(clock, {"ui", "crowd", 10, 13, 100ms});
     animation.Play();

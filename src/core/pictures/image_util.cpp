@@ -42,6 +42,15 @@ ImageUtil::ImageUtil(HttpClient& http, Platform& platform, MainThreadDispatcher&
     connect(&preferences, &Preferences::wiped, this, [this] { uploads = {}; });
 }
 
+Task<QImage> ImageUtil::GetSprite(Route folder, QString file) {
+    // The name is the server's: with a path in it, it would reach another folder of the host.
+    if (file.contains('/') || file.contains('\\') || file == "." || file == "..") {
+        LogError("A picture's name holds a path: " + file);
+        co_return QImage();
+    }
+    co_return co_await GetSpriteFromURLAsync(configuration_.Url(folder, file));
+}
+
 Task<QImage> ImageUtil::GetSpriteFromURLAsync(QString url) {
     if (url == configuration_.Url(routes::ProfileImage)) {
         LogDebug("URL NOT Found:");

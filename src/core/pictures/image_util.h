@@ -17,9 +17,8 @@ public:
 
     // Never fails: on any problem it logs why and yields a null image.
     Task<QImage> GetSpriteFromURLAsync(QString url);
-    Task<QImage> GetSprite(Route folder, const QString& file) {
-        return GetSpriteFromURLAsync(configuration_.Url(folder, file));
-    }
+    // A file of one of the web host's picture folders. A name that holds a path is refused.
+    Task<QImage> GetSprite(Route folder, QString file);
 
     // Lets the player pick a picture, shows it in `preview` and keeps its file in the target's holder. The
     // targets are "profile", "ticket", "passbook", "adhar", "pan", "qr", "manual_ss" and "usdt_screenshort".
