@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QUrl>
 
 #include "core/common_util.h"
 
@@ -42,6 +43,11 @@ ImageUtil::ImageUtil(HttpClient& http, Platform& platform, MainThreadDispatcher&
     connect(&preferences, &Preferences::wiped, this, [this] { uploads = {}; });
 }
 
+bool ImageUtil::IsSecureAddress(const QString& url) {
+    const QUrl address(url, QUrl::StrictMode);
+    return address.isValid() && address.scheme() == "https" && !address.host().isEmpty();
+}
+
 Task<QImage> ImageUtil::GetSprite(Route folder, QString file) {
     // The name is the server's: with a path in it, it would reach another folder of the host.
     if (file.contains('/') || file.contains('\\') || file == "." || file == "..") {
@@ -54,6 +60,11 @@ Task<QImage> ImageUtil::GetSprite(Route folder, QString file) {
 Task<QImage> ImageUtil::GetSpriteFromURLAsync(QString url) {
     if (url == configuration_.Url(routes::ProfileImage)) {
         LogDebug("URL NOT Found:");
+        co_return QImage();
+    }
+    // Certificates are verified for https alone.
+    if (!IsSecureAddress(url)) {
+        LogError("A picture is fetched over https only, not from " + url);
         co_return QImage();
     }
     try {

@@ -15,10 +15,11 @@ public:
     ImageUtil(HttpClient& http, Platform& platform, MainThreadDispatcher& dispatcher,
               const Configuration& configuration, Preferences& preferences, Player& player, Toast& toast);
 
-    // Never fails: on any problem it logs why and yields a null image.
+    // Never fails: on any problem it logs why and yields a null image. Only a secure address is fetched.
     Task<QImage> GetSpriteFromURLAsync(QString url);
     // A file of one of the web host's picture folders. A name that holds a path is refused.
     Task<QImage> GetSprite(Route folder, QString file);
+    static bool IsSecureAddress(const QString& url);
 
     // Lets the player pick a picture, shows it in `preview` and keeps its file in the target's holder. The
     // targets are "profile", "ticket", "passbook", "adhar", "pan", "qr", "manual_ss" and "usdt_screenshort".
