@@ -62,6 +62,11 @@ TEST_F(Session, TheWalletOnlyTakesAReadableFigureFromAGoodReply) {
     }
     EXPECT_EQ(http.sent.size(), std::size(replies)) << "nothing is retried";
     EXPECT_EQ(http.sent[0].request.headers.at(0), std::pair(QByteArray("Token"), QByteArray(128, 'a')));
+
+    // A reply without a `code` reads as code 0, which is no success.
+    app.player.updatedata();
+    http.Waiting("https://web/api/User/wallet").ReplyExactly(R"({"wallet": "1"})");
+    EXPECT_EQ(app.configuration.GetWallet(), "10.00");
 }
 
 Routine Bet(Services& app) {
