@@ -40,7 +40,9 @@ TEST_F(Pictures, APickGoesToItsOwnHolderUnlessItIsNoPicture) {
     EXPECT_TRUE(app.player.profile_image().isNull());
 
     Pick("profile", Png(4));
-    EXPECT_EQ(app.player.profile_image().width(), 4);
+    EXPECT_EQ(app.images.uploads.base64forimgrofile, QString(Png(4).toBase64()));
+    EXPECT_TRUE(app.player.profile_image().isNull()) << "the header waits for the server";
+    app.player.profile_image = QImage::fromData(Png(4));
     app.preferences.DeleteAll();
     EXPECT_TRUE(app.images.uploads.base64forimgticket.isEmpty());
     EXPECT_TRUE(app.player.profile_image().isNull());

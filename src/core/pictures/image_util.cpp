@@ -32,13 +32,11 @@ QImage Decode(QByteArray bytes) {
 }  // namespace
 
 ImageUtil::ImageUtil(HttpClient& http, Platform& platform, MainThreadDispatcher& dispatcher,
-                     const Configuration& configuration, Preferences& preferences, Player& player,
-                     Toast& toast)
+                     const Configuration& configuration, Preferences& preferences, Toast& toast)
     : http_(http),
       platform_(platform),
       dispatcher_(dispatcher),
       configuration_(configuration),
-      player_(player),
       toast_(toast) {
     connect(&preferences, &Preferences::wiped, this, [this] { uploads = {}; });
 }
@@ -115,5 +113,4 @@ Routine ImageUtil::OpenGallery(QString target, Property<QImage>& preview) {
 
     holder = QString::fromLatin1(bytes.toBase64());
     preview = image;
-    if (target == "profile") player_.profile_image = image;
 }
