@@ -32,11 +32,14 @@ public:
     // Nothing while no wallet is stored.
     std::optional<Money> Balance() const { return Money::Parse(GetWallet()); }
 
-    // The only way in to the stored wallet: it keeps the server's text as sent. A figure that is no number,
-    // or that answers an older request than the stored one did, is left out. Tells whether it was taken.
+    // The only two ways in to the stored wallet: they keep the server's text as sent, and leave out a figure
+    // that is no number. Each tells whether it took the figure.
+    // A reply's own `wallet`, which the REST client has numbered: one that answers an older request than the
+    // stored one did is left out.
     bool StoreWallet(const WalletFigure& figure);
-    // For a figure that the server pushed, or that lies deep in a reply: it is taken whatever its age.
-    bool StoreWallet(const QString& figure);
+    // For a figure that the server pushed, or that lies deep in a reply, which carries no number: it is taken
+    // whatever its age.
+    bool StoreWalletOfAnyAge(const QString& figure);
     std::uint64_t NumberRequest() { return ++lastRequest_; }
 
     // `user_id` and `token`, followed by these.
@@ -50,7 +53,7 @@ public:
     const Settings& GetSettings() const { return settings_; }
 
 private:
-    bool StoreWallet(const QString& figure, std::uint64_t request);
+    bool Keep(const QString& figure, std::uint64_t request);
 
     Settings settings_;
     Preferences& preferences_;

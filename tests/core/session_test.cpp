@@ -69,6 +69,12 @@ TEST_F(Session, TheWalletOnlyTakesAReadableFigureFromAGoodReply) {
     EXPECT_EQ(app.configuration.GetWallet(), "10.00");
 }
 
+template <class Figure>
+concept StoredByAge =
+    requires(Configuration& configuration, const Figure& figure) { configuration.StoreWallet(figure); };
+static_assert(StoredByAge<WalletFigure> && !StoredByAge<QString>,
+              "a figure without its number is stored by name");
+
 Routine Bet(Services& app) {
     app.configuration.StoreWallet((co_await app.api.Post<JsonResponse>(WebRoute("/bet"), {})).wallet);
 }
