@@ -44,11 +44,14 @@ export class Router {
   }
 
   // `fields` are the names that must come, in order; a list of lists allows several forms. `encoding` may be a list
-  // too. With `session` (the id field's name or names, or false), the handler gets the player as its second argument.
-  // Its result goes out as JSON, with code 200 unless it says otherwise.
-  post(route, { fields, encoding = 'multipart', session = 'user_id' }, handler) {
-    const forms = (Array.isArray(fields[0]) ? fields : [fields]).map((names) => names.join());
-    this.#posts.set(route, { forms, encodings: [encoding].flat(), session, handler });
+  // too, and then each form may come in each. Where two screens send a route each in its own way, `forms` pairs them
+  // instead, as [encoding, fields]. With `session` (the id field's name or names, or false), the handler gets the
+  // player as its second argument. Its result goes out as JSON, with code 200 unless it says otherwise.
+  post(route, { fields, encoding = 'multipart', forms, session = 'user_id' }, handler) {
+    const lists = Array.isArray(fields?.[0]) ? fields : [fields];
+    const pairs = forms ?? [encoding].flat().flatMap((name) => lists.map((names) => [name, names]));
+    const accepted = pairs.map(([name, names]) => ({ encoding: name, names: names.join() }));
+    this.#posts.set(route, { forms: accepted, session, handler });
   }
 
   // `find(name)` gives a file's path, its bytes, or nothing.
@@ -81,11 +84,16 @@ export class Router {
     const route = this.#posts.get(request.url);
     if (!route) throw new Error('no such route');
     if (request.headers.token !== this.server.apiKey) throw new Error('wrong Token header');
-    const encoding = route.encodings.find((name) => ENCODINGS[name].test(request.headers['content-type']));
-    if (!encoding) throw new Error(`not sent as ${route.encodings.join(' or ')}`);
+    const encoding = Object.keys(ENCODINGS).find((name) =>
+      ENCODINGS[name].test(request.headers['content-type']),
+    );
+    const forms = route.forms.filter((form) => form.encoding === encoding);
+    if (!forms.length)
+      throw new Error(`not sent as ${[...new Set(route.forms.map((form) => form.encoding))].join(' or ')}`);
     const fields = await readFields(request, body, encoding);
     const names = Object.keys(fields).join();
-    if (!route.forms.includes(names)) throw new Error(`fields ${names}, not ${route.forms.join(' or ')}`);
+    if (!forms.some((form) => form.names === names))
+      throw new Error(`fields ${names}, not ${forms.map((form) => form.names).join(' or ')} as ${encoding}`);
 
     const reply = await this.#handle(route, fields);
     this.server.journal.exchange(request.url, fields, reply);

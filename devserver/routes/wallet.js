@@ -32,7 +32,6 @@ function wholeRupees(text) {
 export default (server) => {
   const { web, players } = server;
   const session = ['user_id', 'token'];
-  const both = ['multipart', 'urlencoded'];
   const pictureUrl = (name) => `https://${server.webHost}/uploads/images/${name}`;
 
   let lastId = 7000;
@@ -99,11 +98,17 @@ export default (server) => {
     usdt_address: USDT_ADDRESS,
   }));
 
+  // The manual UPI panel reports through the REST client, the USDT panel through a form of its own.
   const upiReport = [...session, 'utr', 'price', 'ss_image', 'type'];
   const usdtReport = ['utr', 'user_id', 'price', 'ss_image', 'token', 'type'];
   web.post(
     '/api/Plan/addcash',
-    { fields: [upiReport, usdtReport], encoding: both },
+    {
+      forms: [
+        ['multipart', upiReport],
+        ['urlencoded', usdtReport],
+      ],
+    },
     ({ utr, price, ss_image }, player) => {
       uploaded(ss_image);
       if (player.purchases.some((each) => each.utr === utr))
@@ -128,10 +133,16 @@ export default (server) => {
     },
   );
 
-  // The USDT panel asks without a token.
+  // The add-cash tab asks through the REST client; the USDT panel asks in a form of its own, without a token.
   web.post(
     '/api/User/purchase_history',
-    { fields: [session, ['user_id']], encoding: both, session: false },
+    {
+      forms: [
+        ['multipart', session],
+        ['urlencoded', ['user_id']],
+      ],
+      session: false,
+    },
     ({ user_id, token }) => {
       const player =
         token === undefined

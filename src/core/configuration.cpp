@@ -6,14 +6,14 @@
 
 bool Configuration::StoreWallet(const WalletFigure& figure) {
     if (figure.request < walletRequest_) return false;
-    return StoreWallet(figure, figure.request);
+    return Keep(figure, figure.request);
 }
 
-bool Configuration::StoreWallet(const QString& figure) {
-    return StoreWallet(figure, walletRequest_);
+bool Configuration::StoreWalletOfAnyAge(const QString& figure) {
+    return Keep(figure, walletRequest_);
 }
 
-bool Configuration::StoreWallet(const QString& figure, std::uint64_t request) {
+bool Configuration::Keep(const QString& figure, std::uint64_t request) {
     if (!Money::Parse(figure)) {
         LogDebug("The reply carries no readable wallet");
         return false;
@@ -31,5 +31,5 @@ Fields Configuration::SessionFields(const Fields& more) const {
 
 QString Configuration::Url(Route route, const QString& file) const {
     const QString& host = route.host == Route::Host::Web ? settings_.webHost : settings_.socketHost;
-    return "https://" + host + route.path + QUrl::toPercentEncoding(file, "/");
+    return "https://" + host + route.path + QUrl::toPercentEncoding(file);
 }

@@ -32,17 +32,20 @@ public:
     // Nothing while no wallet is stored.
     std::optional<Money> Balance() const { return Money::Parse(GetWallet()); }
 
-    // The only way in to the stored wallet: it keeps the server's text as sent. A figure that is no number,
-    // or that answers an older request than the stored one did, is left out. Tells whether it was taken.
+    // The only two ways in to the stored wallet: they keep the server's text as sent, and leave out a figure
+    // that is no number. Each tells whether it took the figure.
+    // A reply's own `wallet`, which the REST client has numbered: one that answers an older request than the
+    // stored one did is left out.
     bool StoreWallet(const WalletFigure& figure);
-    // For a figure that the server pushed, or that lies deep in a reply: it is taken whatever its age.
-    bool StoreWallet(const QString& figure);
+    // For a figure that the server pushed, or that lies deep in a reply, which carries no number: it is taken
+    // whatever its age.
+    bool StoreWalletOfAnyAge(const QString& figure);
     std::uint64_t NumberRequest() { return ++lastRequest_; }
 
     // `user_id` and `token`, followed by these.
     Fields SessionFields(const Fields& more = {}) const;
 
-    // The route's address; for a picture folder, that of the named file in it.
+    // The route's address; for a picture folder, that of the named file in it, escaped whole as one segment.
     QString Url(Route route, const QString& file = {}) const;
     QString BaseSocketUrl() const { return "https://" + settings_.socketHost; }
     QString ContentUrl() const { return "https://" + settings_.contentHost + "/content/"; }
@@ -50,7 +53,7 @@ public:
     const Settings& GetSettings() const { return settings_; }
 
 private:
-    bool StoreWallet(const QString& figure, std::uint64_t request);
+    bool Keep(const QString& figure, std::uint64_t request);
 
     Settings settings_;
     Preferences& preferences_;

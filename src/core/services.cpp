@@ -13,7 +13,7 @@ Services::Services(const Seams& seams, Settings settings, const Folders& folders
       audio(seams.sound, configuration, preferences, folders.packaged.filePath("Audio")),
       internet(platform),
       player(clock, configuration, preferences, api),
-      images(seams.http, platform, dispatcher, configuration, preferences, player, toast),
+      images(seams.http, platform, dispatcher, configuration, preferences, toast),
       content(clock, seams.http, configuration.ContentUrl(), folders.data.filePath("content"),
               std::move(catalogue)),
       stage(clock, content, platform),

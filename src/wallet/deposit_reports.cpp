@@ -43,6 +43,8 @@ Routine DepositReport::ReportOnce() {
 }
 
 Routine DepositReport::DownloadQR(QString qr_image) {
+    // The player pays to what this shows, so a code that cannot be fetched securely shows none at all.
+    if (!ImageUtil::IsSecureAddress(qr_image)) qrCodeImage = QImage();
     const QImage picture = co_await app.images.GetSpriteFromURLAsync(qr_image);
     if (!picture.isNull()) qrCodeImage = picture;
 }

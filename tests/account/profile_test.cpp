@@ -136,6 +136,24 @@ TEST_F(Lobby, TheMaskedAddressIsNeverSent) {
     EXPECT_EQ(sentAddress(), "new@example.com");
 }
 
+TEST_F(Lobby, TheHeaderTakesAPickedPictureOnceTheServerHasIt) {
+    ProfileForm& form = lobby.details;
+    form.email = "asha@example.com";
+    const QString picked = PickFor(form.picture, 6);
+    EXPECT_EQ(form.portrait().width(), 6) << "the form shows it at once";
+    for (const char* reply : {R"({"message": "Later"})", R"({"code": 406, "message": "Too large"})"}) {
+        form.UpdateProfileDetails();
+        EXPECT_EQ(http.Waiting("update_profile").Field("profile_pic"), picked);
+        http.Waiting("update_profile").ReplyExactly(reply);
+        EXPECT_TRUE(app.player.profile_image().isNull()) << reply;
+    }
+    form.UpdateProfileDetails();
+    PickFor(form.picture, 7);
+    http.Waiting("update_profile").Reply();
+    EXPECT_EQ(app.player.profile_image().width(), 6) << "the picture that was sent";
+    EXPECT_EQ(form.portrait().width(), 7);
+}
+
 TEST_F(Lobby, TheBankFormChecksInOrderAndClosesOnlyWhenAccepted) {
     PayoutForm& form = lobby.payout;
     form.Open();

@@ -40,7 +40,9 @@ TEST_F(Pictures, APickGoesToItsOwnHolderUnlessItIsNoPicture) {
     EXPECT_TRUE(app.player.profile_image().isNull());
 
     Pick("profile", Png(4));
-    EXPECT_EQ(app.player.profile_image().width(), 4);
+    EXPECT_EQ(app.images.uploads.base64forimgrofile, QString(Png(4).toBase64()));
+    EXPECT_TRUE(app.player.profile_image().isNull()) << "the header waits for the server";
+    app.player.profile_image = QImage::fromData(Png(4));
     app.preferences.DeleteAll();
     EXPECT_TRUE(app.images.uploads.base64forimgticket.isEmpty());
     EXPECT_TRUE(app.player.profile_image().isNull());
@@ -67,6 +69,16 @@ TEST_F(Pictures, ASeatAsksAgainForAPictureThatDidNotArrive) {
     ASSERT_EQ(http.sent.size(), 2u);
     http.Waiting("/data/post/face.png").Answer({200, "", Png(2)});
     EXPECT_EQ(preview().width(), 2);
+}
+
+TEST_F(Pictures, ANameFromTheServerIsOneFileOfItsFolder) {
+    RemotePicture seat(app.images, [&](const QImage& image) { preview = image; });
+    for (const char* file : {"../x.png", "a/b.png", "a\\b.png", "..", "."}) seat.Set(file);
+    EXPECT_TRUE(http.sent.empty());
+
+    seat.Set("my face?#1%2F.png");
+    ASSERT_EQ(http.sent.size(), 1u);
+    EXPECT_EQ(http.sent[0].request.url, "https://web/data/post/my%20face%3F%231%252F.png");
 }
 
 TEST_F(Pictures, AnAnimationLoopsOverTheFramesThatExist) {

@@ -92,9 +92,22 @@ TEST_F(Scenes, AFailedLoadClosesThePopupAndKeepsTheScene) {
     Pass(10s);
     EXPECT_EQ(app.gui.windows.count(), 1);
     http.Waiting(".rcc").Fail();
+    Pass(0.5s);
+    EXPECT_EQ(app.gui.windows.count(), 1) << "the bar ends and a second passes";
     Pass(1s);
     EXPECT_EQ(app.gui.windows.count(), 0);
     EXPECT_EQ(app.stage.current(), "HomePage");
+    EXPECT_TRUE(clock.Idle());
+}
+
+TEST_F(Scenes, TheNewSceneArrivesWhenReadyAndTheLoadEndsASecondAfterTheBar) {
+    app.scenes.LoadDynamicScene("HomePage");
+    Pass(300ms);
+    EXPECT_EQ(app.stage.current(), "HomePage");
+    EXPECT_EQ(app.gui.windows.count(), 0) << "the popup went with the old scene";
+    Pass(900ms);
+    EXPECT_FALSE(clock.Idle());
+    Pass(1s);
     EXPECT_TRUE(clock.Idle());
 }
 

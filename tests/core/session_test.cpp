@@ -62,7 +62,18 @@ TEST_F(Session, TheWalletOnlyTakesAReadableFigureFromAGoodReply) {
     }
     EXPECT_EQ(http.sent.size(), std::size(replies)) << "nothing is retried";
     EXPECT_EQ(http.sent[0].request.headers.at(0), std::pair(QByteArray("Token"), QByteArray(128, 'a')));
+
+    // A reply without a `code` reads as code 0, which is no success.
+    app.player.updatedata();
+    http.Waiting("https://web/api/User/wallet").ReplyExactly(R"({"wallet": "1"})");
+    EXPECT_EQ(app.configuration.GetWallet(), "10.00");
 }
+
+template <class Figure>
+concept StoredByAge =
+    requires(Configuration& configuration, const Figure& figure) { configuration.StoreWallet(figure); };
+static_assert(StoredByAge<WalletFigure> && !StoredByAge<QString>,
+              "a figure without its number is stored by name");
 
 Routine Bet(Services& app) {
     app.configuration.StoreWallet((co_await app.api.Post<JsonResponse>(WebRoute("/bet"), {})).wallet);

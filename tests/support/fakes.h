@@ -23,6 +23,8 @@ public:
 
         // Unless the text says otherwise, `code` is 200.
         void Reply(const QString& json = "{}");
+        // The text as it stands, so that a reply can leave `code` out.
+        void ReplyExactly(const QString& json) { Answer({200, "OK", json.toUtf8()}); }
         void Answer(HttpReply reply);
         void Fail() { Answer({.message = "Connection refused"}); }
     };

@@ -101,6 +101,34 @@ TEST_F(AddCash, AReportGoesOutOnceAndItsProofIsNotReused) {
     }
 }
 
+TEST_F(AddCash, TheCodeToPayComesOnlyFromASecureAddress) {
+    struct Way {
+        DepositReport& report;
+        std::function<void()> open;
+        const char* route;
+    };
+    const Way ways[] = {
+        {payment.manual, [&] { payment.manual.OpenManual(); }, "/api/Plan/get_qr"},
+        {payment.usdt, [&] { payment.usdt.Open(); }, "/api/Plan/get_usdt_qr"},
+    };
+    for (const Way& way : ways) {
+        const auto offer = [&](const QString& address) {
+            way.open();
+            http.Waiting(way.route).Reply(R"({"usdt_address": "a", "qr_image": ")" + address + R"("})");
+        };
+        http.sent.clear();
+        offer("https://pay.example/code.png");
+        ServePicture("https://pay.example/code.png", 5);
+        EXPECT_EQ(way.report.qrCodeImage().width(), 5);
+        for (const char* address : {"http://pay.example/code.png", "//pay.example/code.png",
+                                    "https:///code.png", "file:///code.png", "code.png", ""}) {
+            offer(address);
+            EXPECT_TRUE(way.report.qrCodeImage().isNull()) << address;
+        }
+        EXPECT_EQ(http.Count(".png"), 1) << way.route;
+    }
+}
+
 TEST_F(AddCash, UsdtShowsDollarsOnlyWithARate) {
     ChooseCustom("100");
     for (const auto& [rate, text] : {std::pair{"90", "Please Pay 01.11"}, {"0", ""}, {"", ""}}) {

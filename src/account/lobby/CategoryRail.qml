@@ -6,7 +6,7 @@ import Vantorell.Ui
 Plate {
     id: rail
 
-    required property TileDownload games
+    required property CategoryGrid games
 
     width: 116
     height: 540

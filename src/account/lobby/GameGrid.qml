@@ -5,7 +5,7 @@ import Vantorell.Account
 Flickable {
     id: view
 
-    required property TileDownload games
+    required property CategoryGrid games
     readonly property int category: games.category
     // A category of one row has the room for larger tiles.
     readonly property int tileWidth: games.tiles.count <= games.columns ? 268 : 172

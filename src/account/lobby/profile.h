@@ -1,7 +1,7 @@
 #pragma once
 
+#include "account/lobby/category_grid.h"
 #include "account/lobby/game_switches.h"
-#include "account/lobby/tile_download.h"
 #include "account/panels/banner_manager.h"
 #include "account/panels/daily_rewards.h"
 #include "account/panels/level_wise_refer_history.h"
@@ -16,7 +16,7 @@
 class Profile : public Controller {
     Q_OBJECT
     QML_CONTROLLER
-    PIECE(TileDownload, games, app)
+    PIECE(CategoryGrid, games, app)
     PIECE(GameSwitches, switches, app)
     PIECE(ProfileForm, details, app)
     PIECE(PayoutForm, payout, app)

@@ -109,7 +109,7 @@ Routine AuthManager::LogInWith(QString mobile, QString password) {
     const UserDatum& user = reply.user_data.front();
     app.preferences.Set(
         {{"id", user.id}, {"token", user.token}, {"profile_pic", user.profile_pic}, {"name", user.name}});
-    app.configuration.StoreWallet(user.wallet);
+    app.configuration.StoreWalletOfAnyAge(user.wallet);
     form = Entering;
     logInDetail.Clear();
 

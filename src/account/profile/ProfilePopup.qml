@@ -29,7 +29,7 @@ PopupFrame {
                 height: 168
                 onTapped: frame.form.picture.Pick()
 
-                Avatar { y: 4; width: 160; image: frame.form.player.profile_image }
+                Avatar { y: 4; width: 160; image: frame.form.portrait }
                 Button { x: 112; y: 108; icon: "camera-fill"; onTapped: frame.form.picture.Pick() }
             }
             Plate {

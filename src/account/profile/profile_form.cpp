@@ -29,6 +29,9 @@ QString Base64Png(const QImage& picture) {
 }  // namespace
 
 ProfileForm::ProfileForm(Services& services) : LobbyPanel(services) {
+    connect(&picture, &PictureSlot::imageChanged, this, &ProfileForm::ShowPortrait);
+    connect(&app.player, &Player::profile_imageChanged, this, &ProfileForm::ShowPortrait);
+    ShowPortrait();
     SetUserProfileDetails();
     ShowAvatars();
 }
@@ -41,6 +44,10 @@ void ProfileForm::SetUserProfileDetails() {
 
 void ProfileForm::ShowAvatars() {
     avatars.Assign(PictureRows(app.player.avatar));
+}
+
+void ProfileForm::ShowPortrait() {
+    portrait = picture.image().isNull() ? app.player.profile_image() : picture.image();
 }
 
 bool ProfileForm::EmailUntouched() const {
@@ -62,6 +69,7 @@ void ProfileForm::confirm() {
     const QImage chosen = avatars.Has(selectedavatar()) ? avatars[selectedavatar()].picture : QImage();
     if (chosen.isNull()) return LogError("Original texture is null.");
     app.images.uploads.base64forimgrofile = Base64Png(chosen);
+    picture.image = chosen;
     app.player.profile_image = chosen;
     Start(SetProfileDetails(IsEmailValid(email()) ? email() : app.configuration.getemail()));
 }
@@ -72,10 +80,12 @@ Routine ProfileForm::SetProfileDetails(QString address) {
         {"name", app.configuration.GetName()},
         {"profile_pic", picture.Upload()},
     };
+    const QImage sent = picture.image();
     const auto reply = co_await Ask<messageprint>(routes::Update_profile, form);
     LogMessageAndCode(reply);
     if (reply.code != reply_code::kOk) co_return;
 
+    if (!sent.isNull()) app.player.profile_image = sent;
     // From now on the mask stands for this address.
     app.preferences.Set("email", address);
     SetUserProfileDetails();

@@ -12,6 +12,7 @@ class ProfileForm : public LobbyPanel {
     INPUT(QString, email)  // Masked, until the player types a new one.
     PROPERTY(QString, phonenumber)
     PIECE(PictureSlot, picture, app, "profile")
+    PROPERTY(QImage, portrait)  // The picture that a save sends, or else the header's.
     INPUT(QString, oldpassword)
     INPUT(QString, newpassword)
     ROWS(PictureRow, avatars)
@@ -30,6 +31,7 @@ public:
 
 private:
     void OnShown() override { LogDebug("OpenPopupName:Profile"); }
+    void ShowPortrait();
     bool EmailUntouched() const;
     Routine SetProfileDetails(QString address);
     Routine PostUpdatePassword();

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QUrl>
 
 #include "core/common_util.h"
 
@@ -31,20 +32,37 @@ QImage Decode(QByteArray bytes) {
 }  // namespace
 
 ImageUtil::ImageUtil(HttpClient& http, Platform& platform, MainThreadDispatcher& dispatcher,
-                     const Configuration& configuration, Preferences& preferences, Player& player,
-                     Toast& toast)
+                     const Configuration& configuration, Preferences& preferences, Toast& toast)
     : http_(http),
       platform_(platform),
       dispatcher_(dispatcher),
       configuration_(configuration),
-      player_(player),
       toast_(toast) {
     connect(&preferences, &Preferences::wiped, this, [this] { uploads = {}; });
+}
+
+bool ImageUtil::IsSecureAddress(const QString& url) {
+    const QUrl address(url, QUrl::StrictMode);
+    return address.isValid() && address.scheme() == "https" && !address.host().isEmpty();
+}
+
+Task<QImage> ImageUtil::GetSprite(Route folder, QString file) {
+    // The name is the server's: with a path in it, it would reach another folder of the host.
+    if (file.contains('/') || file.contains('\\') || file == "." || file == "..") {
+        LogError("A picture's name holds a path: " + file);
+        co_return QImage();
+    }
+    co_return co_await GetSpriteFromURLAsync(configuration_.Url(folder, file));
 }
 
 Task<QImage> ImageUtil::GetSpriteFromURLAsync(QString url) {
     if (url == configuration_.Url(routes::ProfileImage)) {
         LogDebug("URL NOT Found:");
+        co_return QImage();
+    }
+    // Certificates are verified for https alone.
+    if (!IsSecureAddress(url)) {
+        LogError("A picture is fetched over https only, not from " + url);
         co_return QImage();
     }
     try {
@@ -95,5 +113,4 @@ Routine ImageUtil::OpenGallery(QString target, Property<QImage>& preview) {
 
     holder = QString::fromLatin1(bytes.toBase64());
     preview = image;
-    if (target == "profile") player_.profile_image = image;
 }

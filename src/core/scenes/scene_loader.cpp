@@ -11,6 +11,7 @@ constexpr Seconds kShortestEstimate = 200ms;
 constexpr Seconds kLongestEstimate = 5s;
 constexpr double kEstimateChange = 1.1;
 constexpr int kSteps = 25;
+constexpr Seconds kAfterTheBar = 1s;
 
 // The rest is the time to compile the scene, so the bar never ends on the download alone.
 constexpr double kDownloadShare = 0.85;
@@ -28,22 +29,24 @@ Routine SceneLoader::AsyncDynamicLoadBeatyName(QString sceneName) {
 
     const Seconds start = Now();
     double realProgress = 0;
-    std::optional<Stage::PreparedScene> scene;
-    co_await All(Prepare(sceneName, realProgress, scene), SimulateProgress(realProgress));
+    bool arrived = false;
+    co_await All(Open(sceneName, realProgress, arrived), SimulateProgress(realProgress));
+    const Seconds loadTime = Now() - start;
+    co_await Wait(kAfterTheBar);
 
-    if (scene) {
-        LogDebug(QString("------------->SceneActivation -  Load time: %1").arg((Now() - start).count()));
-        stage_.Activate(*scene);  // The popup goes with the old scene.
-    } else {
-        LogError("Failed to load scene: " + sceneName);
-        if (const auto window = std::exchange(loadGroup_, {})) window->CloseWindow(window->playClose);
-    }
+    LogDebug(QString("------------->SceneActivation -  Load time: %1").arg(loadTime.count()));
+    if (!arrived) LogError("Failed to load scene: " + sceneName);
+    // The popup normally went with the old scene.
+    if (const auto window = std::exchange(loadGroup_, {})) window->CloseWindow(window->playClose);
 }
 
-Routine SceneLoader::Prepare(QString sceneName, double& progress,
-                             std::optional<Stage::PreparedScene>& scene) {
-    scene = co_await Try(stage_.Prepare(sceneName, [&](double part) { progress = part * kDownloadShare; }));
+Routine SceneLoader::Open(QString sceneName, double& progress, bool& arrived) {
+    const auto scene =
+        co_await Try(stage_.Prepare(sceneName, [&](double part) { progress = part * kDownloadShare; }));
     progress = 1;
+    // As soon as it is ready, whatever the bar shows.
+    if (scene) stage_.Activate(*scene);
+    arrived = scene.has_value();
 }
 
 Routine SceneLoader::SimulateProgress(const double& realProgress) {

@@ -25,13 +25,14 @@ public:
         connect(&stage, &Stage::sceneClosed, this, [this] { loadGroup_.clear(); });
     }
 
-    // Returns at once. A newer load takes over from one that has not arrived yet; a failed one is logged and
-    // leaves the open scene as it was.
+    // Returns at once. The new scene opens as soon as it is ready, while the bar runs on; a second after the
+    // bar has ended the load is over. A newer load takes over from one that has not arrived yet; a failed one
+    // is logged and leaves the open scene as it was.
     void LoadDynamicScene(const QString& sceneName);
 
 private:
     Routine AsyncDynamicLoadBeatyName(QString sceneName);
-    Routine Prepare(QString sceneName, double& progress, std::optional<Stage::PreparedScene>& scene);
+    Routine Open(QString sceneName, double& progress, bool& arrived);
     Routine SimulateProgress(const double& realProgress);
 
     Stage& stage_;

@@ -1,10 +1,16 @@
 #include "engine/platform/sdl_sound_output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef VANTORELL_ALSA
+#include <alsa/error.h>
+#endif
 
 #include "engine/log.h"
 
@@ -15,7 +21,35 @@ constexpr int kForever = -1;
 constexpr int kSampleRate = 44'100;
 constexpr int kBufferSamples = 1024;
 
+#ifdef VANTORELL_ALSA
+// The sound library's own shape for it.
+// NOLINTNEXTLINE(cert-dcl50-cpp)
+void ToDebugLog(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);  // NOLINT(cppcoreguidelines-pro-type-vararg)
+    va_end(arguments);
+    LogDebug(QString("Sound library: ") + text.data());
+}
+
+// SDL tries one driver after another, and on a machine with no sound card the system's sound library tells
+// the terminal why at each try. What it says while the device opens goes to the debug log, beside the
+// outcome.
+class QuietSoundLibrary {
+public:
+    QuietSoundLibrary() { snd_lib_error_set_handler(&ToDebugLog); }
+    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+    ~QuietSoundLibrary() { snd_lib_error_set_handler(nullptr); }
+};
+#else
+struct QuietSoundLibrary {};
+#endif
+
 bool OpenDevice() {
+    const QuietSoundLibrary quiet;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         LogDebug(QString("No sound device: ") + Mix_GetError());

@@ -90,7 +90,7 @@ Routine AviatorPanel::CancelBet(int id) {
     const bool granted = reply && reply->code == reply_code::kOk;
     if (granted) {
         LogDebug(reply->message);
-        app.configuration.StoreWallet(reply->data.wallet);
+        app.configuration.StoreWalletOfAnyAge(reply->data.wallet);
         if (coming_ && coming_->id == id) note = "";
     } else if (reply) {
         ShowToast(reply->message);

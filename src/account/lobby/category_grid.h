@@ -14,8 +14,8 @@ struct TileRow {
 };
 BOOST_DESCRIBE_STRUCT(TileRow, (), (key, art, comingSoon, download))
 
-// The lobby's grid of games.
-class TileDownload : public Controller {
+// The lobby's grid of games, one category at a time.
+class CategoryGrid : public Controller {
     Q_OBJECT
     QML_CONTROLLER
     ROWS(TileRow, tiles)
@@ -24,7 +24,7 @@ class TileDownload : public Controller {
     PIECE(GameSelection, selection, app)
 
 public:
-    explicit TileDownload(Services& services);
+    explicit CategoryGrid(Services& services);
 
     // `selected` is a Category; anything else changes nothing.
     Q_INVOKABLE void ShowGames(int selected);

@@ -1,4 +1,4 @@
-#include "account/lobby/tile_download.h"
+#include "account/lobby/category_grid.h"
 
 namespace {
 
@@ -6,12 +6,12 @@ constexpr int kFewestColumns = 4;
 
 }  // namespace
 
-TileDownload::TileDownload(Services& services) : Controller(services) {
+CategoryGrid::CategoryGrid(Services& services) : Controller(services) {
     for (const CatalogueEntry& game : kGameCatalogue) loaders_.try_emplace(game.key, app);
     ShowGames(static_cast<int>(Category::All));
 }
 
-void TileDownload::ShowGames(int selected) {
+void CategoryGrid::ShowGames(int selected) {
     const auto wanted = static_cast<Category>(selected);
     if (wanted < Category::All || wanted > Category::Slots) return LogError("Invalid selection.");
 
@@ -25,7 +25,7 @@ void TileDownload::ShowGames(int selected) {
     category = selected;
 }
 
-void TileDownload::CheckAndDownload(const QString& scenename) {
+void CategoryGrid::CheckAndDownload(const QString& scenename) {
     app.audio.ButtonClick();
     if (!app.content.Has(scenename)) return selection.ShowComingSoon();
     loaders_.at(scenename).CheckAndDownload(scenename);
