@@ -10,7 +10,8 @@ namespace routes {
 constexpr Route Redeem_list = WebRoute("/api/Redeem/list");
 constexpr Route Redeem_Withdraw = WebRoute("/api/Redeem/Withdraw");
 constexpr Route Redeem_Withdraw_custom = WebRoute("/api/Redeem/Withdraw_custom");
-constexpr Route WithdrawalLog = WebRoute("/api/User/withdrawal_log");
+// The withdrawal log.
+constexpr Route Withdraw = WebRoute("/api/User/withdrawal_log");
 
 }  // namespace routes
 
@@ -90,7 +91,7 @@ void WithdrawManager::ShowTransactions() {
 
 Task<RecordRows> WithdrawManager::ShowWithdrawTransactionsAPI() {
     LogDebug("RES_Check + API-Call + Withdraw");
-    const auto logs = co_await Ask<WithDrawalLogsOutputs>(routes::WithdrawalLog);
+    const auto logs = co_await Ask<WithDrawalLogsOutputs>(routes::Withdraw);
     co_return NumberedRows(logs.data, [](const Datum& entry, const QString& number) {
         const auto state = ByState<QString>(entry.status, "Pending", "Approve", "Reject");
         return RecordRow{{number, entry.coin, state, FormatDateTime(entry.created_date)},

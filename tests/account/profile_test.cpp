@@ -100,7 +100,7 @@ TEST_F(Lobby, ACategorySetsTheTilesAndTheColumns) {
     for (const int selected : {4, 6, -1}) lobby.games.ShowGames(selected);
     EXPECT_EQ(lobby.games.tiles[0].key, "SevenUpDown");
     EXPECT_EQ(lobby.games.columns(), 4);
-    lobby.games.CheckAndDownload("SevenUpDown");
+    lobby.tileDownload.CheckAndDownload("SevenUpDown");
     EXPECT_EQ(LastToast(), "Coming Soon");
 }
 

@@ -6,6 +6,7 @@ Flickable {
     id: view
 
     required property CategoryGrid games
+    required property TileDownload tileDownload
     readonly property int category: games.category
     // A category of one row has the room for larger tiles.
     readonly property int tileWidth: games.tiles.count <= games.columns ? 268 : 172
@@ -35,7 +36,7 @@ Flickable {
 
                 objectName: `tile-${key}`
                 width: view.tileWidth
-                onTapped: view.games.CheckAndDownload(key)
+                onTapped: view.tileDownload.CheckAndDownload(key)
             }
         }
     }

@@ -26,7 +26,7 @@ Item {
     LobbyHeader { overhang: scene.overhang; lobby: scene.lobby; onAddCash: scene.addCash(); onWithdraw: scene.withdraw() }
     CategoryRail { x: 20 - scene.overhang; y: 96; games: scene.lobby.games }
     BannerStrip { x: 148 - scene.overhang; y: 96; width: scene.width - x + scene.overhang; banners: scene.lobby.banner }
-    GameGrid { x: 148 - scene.overhang; y: 198; width: scene.width - x + scene.overhang; height: 448; games: scene.lobby.games }
+    GameGrid { x: 148 - scene.overhang; y: 198; width: scene.width - x + scene.overhang; height: 448; games: scene.lobby.games; tileDownload: scene.lobby.tileDownload }
 
     Picture { y: 648; art: "lobby/footer" }
     Row {
@@ -35,7 +35,7 @@ Item {
 
         FooterButton { objectName: "open-history"; text: "History"; icon: "clock-counter-clockwise-bold"; onTapped: scene.history() }
         FooterButton { objectName: "statement"; text: "Statement"; icon: "receipt-fill"; onTapped: scene.statement() }
-        FooterButton { objectName: "practice"; text: "Practice"; icon: "cards-fill"; onTapped: scene.lobby.games.selection.PracticeRummy() }
+        FooterButton { objectName: "practice"; text: "Practice"; icon: "cards-fill"; onTapped: scene.lobby.selection.PracticeRummy() }
         FooterButton { objectName: "open-refer"; text: "Refer"; icon: "share-network-fill"; onTapped: scene.lobby.referrals.Open() }
         FooterButton { objectName: "open-support"; text: "Support"; icon: "headset-fill"; onTapped: scene.lobby.tickets.Open() }
         FooterButton { objectName: "open-bonus"; text: "Bonus"; icon: "gift-fill"; onTapped: scene.lobby.rewards.DailyRewardButton() }

@@ -6,8 +6,8 @@ constexpr int kFewestColumns = 4;
 
 }  // namespace
 
-CategoryGrid::CategoryGrid(Services& services) : Controller(services) {
-    for (const CatalogueEntry& game : kGameCatalogue) loaders_.try_emplace(game.key, app);
+CategoryGrid::CategoryGrid(Services& services, TileDownload& downloads)
+    : Controller(services), downloads_(downloads) {
     ShowGames(static_cast<int>(Category::All));
 }
 
@@ -18,15 +18,9 @@ void CategoryGrid::ShowGames(int selected) {
     std::vector<TileRow> rows;
     for (const CatalogueEntry& game : kGameCatalogue) {
         if (wanted != Category::All && game.category != wanted) continue;
-        rows.push_back({game.key, game.art, !app.content.Has(game.key), &loaders_.at(game.key).download});
+        rows.push_back({game.key, game.art, !app.content.Has(game.key), downloads_.DownloadOf(game.key)});
     }
     tiles.Assign(std::move(rows));
     columns = std::max(kFewestColumns, (tiles.count() + 1) / 2);
     category = selected;
-}
-
-void CategoryGrid::CheckAndDownload(const QString& scenename) {
-    app.audio.ButtonClick();
-    if (!app.content.Has(scenename)) return selection.ShowComingSoon();
-    loaders_.at(scenename).CheckAndDownload(scenename);
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include "account/lobby/game_catalogue.h"
-#include "core/scenes/game_selection.h"
-#include "core/scenes/loader_script.h"
+#include "account/lobby/tile_download.h"
 
 struct TileRow {
     QString key;
@@ -21,15 +18,13 @@ class CategoryGrid : public Controller {
     ROWS(TileRow, tiles)
     PROPERTY(int, category)
     PROPERTY(int, columns)
-    PIECE(GameSelection, selection, app)
 
 public:
-    explicit CategoryGrid(Services& services);
+    CategoryGrid(Services& services, TileDownload& downloads);
 
     // `selected` is a Category; anything else changes nothing.
     Q_INVOKABLE void ShowGames(int selected);
-    Q_INVOKABLE void CheckAndDownload(const QString& scenename);
 
 private:
-    std::map<QString, LoaderScript> loaders_;
+    TileDownload& downloads_;
 };

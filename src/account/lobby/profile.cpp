@@ -91,5 +91,5 @@ Routine Profile::UpdateWallet() {
 
 void Profile::logout() {
     app.preferences.DeleteAll();
-    games.selection.loaddynamicscenebyname(scene::kLoginRegister);
+    selection.loaddynamicscenebyname(scene::kLoginRegister);
 }

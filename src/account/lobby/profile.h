@@ -16,7 +16,9 @@
 class Profile : public Controller {
     Q_OBJECT
     QML_CONTROLLER
-    PIECE(CategoryGrid, games, app)
+    PIECE(GameSelection, selection, app)
+    PIECE(TileDownload, tileDownload, app, selection)
+    PIECE(CategoryGrid, games, app, tileDownload)
     PIECE(GameSwitches, switches, app)
     PIECE(ProfileForm, details, app)
     PIECE(PayoutForm, payout, app)
