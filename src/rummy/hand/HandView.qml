@@ -144,6 +144,9 @@ Item {
             home: pile ? Qt.point(pile.centre.x - width / 2, pile.centre.y - height / 2) : Qt.point(view.slotX(slot, group), view.rowY)
             enabled: !pile && view.hand.canplay && !view.hand.finished
             followTween: view.hand.followTween
+            dealing: !view.hand.canplay
+            slideTime: view.hand.slideTime
+            dealTime: view.hand.dealTime
             onHeldChanged: view.dragging = held
             onTapped: view.hand.TapCard(cardId)
             onDropped: at => view.release(card, at)

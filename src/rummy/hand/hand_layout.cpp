@@ -7,7 +7,6 @@ using namespace rummy;
 namespace {
 
 constexpr Seconds kBeforeDeal = 1.4s;
-constexpr Seconds kPerCard = 100ms;
 constexpr Seconds kAfterDeal = 1.2s;
 constexpr int kSlots = 14;
 

@@ -8,7 +8,6 @@ namespace {
 constexpr int kHandSize = 13;
 constexpr std::size_t kLargestSelection = 4;
 constexpr Seconds kWarningTime = 2s;
-constexpr Seconds kSlideTime = 500ms;
 // Keeps a second request from starting while the table's status catches up with a discard.
 constexpr Seconds kPilePause = 2.5s;
 

@@ -84,6 +84,9 @@ class RummyHand : public Controller {
     PROPERTY(bool, discardglow)
     PROPERTY(bool, finishdeskglow)
     Q_PROPERTY(bool followTween READ FollowTween CONSTANT)
+    // How long a card takes to slide home, or from a pile into the row; and to be dealt.
+    Q_PROPERTY(int slideTime READ SlideTime CONSTANT)
+    Q_PROPERTY(int dealTime READ DealTime CONSTANT)
 
 public:
     // Where a card is, or where it is let go. `Sent` is a discard that awaits the server's answer.
@@ -93,7 +96,12 @@ public:
     RummyHand(Services& services, const rummy::HandStyle& style, rummy::Moves& moves)
         : Controller(services), style_(style), moves_(moves) {}
 
+    static constexpr std::chrono::milliseconds kSlideTime{500};
+    static constexpr std::chrono::milliseconds kPerCard{100};
+
     bool FollowTween() const { return style_.followTween; }
+    static int SlideTime() { return kSlideTime.count(); }
+    static int DealTime() { return kPerCard.count(); }
 
     // The player's side.
     Q_INVOKABLE void TapCard(int card);
