@@ -11,9 +11,17 @@ protected:
 
     // Seats the player with four melds, on turn, having drawn the card. Fives are wild.
     void SitAndDraw(const rummy::Variant& variant, const QString& drawn) {
+        Sit(variant, "7");
+        Hand().TapClosedDeck();
+        sockets.Push("get-card", R"({"card": [{"cards": ")" + drawn + R"("}]})");
+        Pass(1s);
+    }
+
+    // The cards are dealt in the turn of `chaal`.
+    void Sit(const rummy::Variant& variant, const QString& chaal) {
         table.emplace(app, &variant);
         sockets.Accept();
-        Status("7");
+        Status(chaal);
         Json cards = Json::array();
         for (const char* code :
              {"RP2", "RP3", "RP4", "BL9", "BL10", "BLJ", "RS6", "RS7", "RS8", "BPJ", "BPQ", "BPK", "BPA"}) {
@@ -21,9 +29,6 @@ protected:
         }
         sockets.Push("my-card", ToText({{"cards", cards}}));
         Pass(5s);
-        Hand().TapClosedDeck();
-        sockets.Push("get-card", R"({"card": [{"cards": ")" + drawn + R"("}]})");
-        Pass(1s);
     }
 
     static QString StatusText(const QString& chaal, int state = 1, const QString& game = "41") {
@@ -103,6 +108,28 @@ TEST_F(Rummy, PoolAndDealRefuseAnIncompleteHandWithoutAsking) {
         EXPECT_EQ(Row("rsk").place, RummyHand::InHand);
         EXPECT_TRUE(sockets.TextsOf("drop-card").isEmpty()) << variant->title;
     }
+}
+
+TEST_F(Rummy, TheDeckAnswersOnlyOnceThePlayersTurnHasCome) {
+    Sit(rummy::kPoint, "8");
+    ASSERT_TRUE(Hand().canplay());
+    Hand().TapClosedDeck();
+    EXPECT_EQ(Hand().warning(), "");
+
+    // A turn that passes without a draw leaves the draw to be asked for; a tap out of turn is refused, and
+    // refused again.
+    Status("7");
+    Pass(1s);
+    Status("8");
+    for (int tap = 0; tap < 2; ++tap) {
+        Hand().TapClosedDeck();
+        EXPECT_EQ(Hand().warning(), "Please Wait For Your Chaal");
+    }
+    EXPECT_TRUE(sockets.TextsOf("get-card").isEmpty());
+    Status("7");
+    Pass(1s);
+    Hand().TapClosedDeck();
+    EXPECT_EQ(sockets.TextsOf("get-card").size(), 1);
 }
 
 TEST_F(Rummy, ThePromptFollowsTheTurn) {

@@ -22,6 +22,7 @@ void RummyHand::Reset() {
     wildcard = "";
     wildcardrank_ = 0;
     anyoneDeclared_ = false;
+    getcard_ = false;
     ShowOpenCard({});
     SetTurn(false);
 }

@@ -54,12 +54,14 @@ void RummyHand::clickedgroupbutton() {
 void RummyHand::SetTurn(bool mine) {
     if (!mine) discarded_ = false;
     ischaal = mine;
-    getcard_ = mine;
+    // A draw that was not asked for in the player's turn may still be asked for, and refused, until the next.
+    if (mine) getcard_ = true;
     CheckAfterEveryMove();
 }
 
 bool RummyHand::MayDraw() {
-    if (!Playable() || !pilesLive()) return false;
+    // Before the player's first turn the piles answer nothing.
+    if (!Playable() || !pilesLive() || !getcard_) return false;
     if (!ischaal() || anyoneDeclared_) {
         Warn("Please Wait For Your Chaal");
         return false;
@@ -68,7 +70,8 @@ bool RummyHand::MayDraw() {
         Warn("You already have 14 cards, Please Discard a Card");
         return false;
     }
-    return std::exchange(getcard_, false);
+    getcard_ = false;
+    return true;
 }
 
 void RummyHand::TapClosedDeck() {
