@@ -132,6 +132,21 @@ TEST_F(Rummy, TheDeckAnswersOnlyOnceThePlayersTurnHasCome) {
     EXPECT_EQ(sockets.TextsOf("get-card").size(), 1);
 }
 
+TEST_F(Rummy, DropIsAtHandFromTheStartOfTheDeal) {
+    table.emplace(app, &rummy::kPool);
+    sockets.Accept();
+    Status("8");
+    EXPECT_FALSE(table->canDrop());
+    sockets.Push("my-card", R"({"cards": [{"card": "RP2"}, {"card": "RP3"}, {"card": "BL9"}]})");
+    Pass(1.3s);
+    EXPECT_FALSE(table->canDrop());
+    Pass(0.2s);
+    EXPECT_TRUE(table->canDrop());
+    EXPECT_FALSE(Hand().canplay());
+    table->API_CALL_pack_game();
+    EXPECT_EQ(sockets.TextsOf("pack-game").size(), 1);
+}
+
 TEST_F(Rummy, ThePromptFollowsTheTurn) {
     SitAndDraw(rummy::kPool, "RSK");
     const auto shown = [&] { return table->prompt() + " / " + table->hint(); };

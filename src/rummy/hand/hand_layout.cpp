@@ -34,6 +34,7 @@ void RummyHand::ClearCards() {
     arrangement_ = {};
     uplist_.clear();
     drawnCard_ = discardCard_ = finishdeskcard_ = std::nullopt;
+    dealt = false;
     canplay = false;
     finished = false;
     isdeclared_ = false;
@@ -42,6 +43,7 @@ void RummyHand::ClearCards() {
 
 Routine RummyHand::DealCards(QStringList codes, QString joker) {
     co_await Wait(kBeforeDeal);
+    dealt = true;
     Group known;
     for (const QString& code : codes) {
         if (const QString face = CardFace(code); !face.isEmpty() && known.size() < kSlots) known << face;

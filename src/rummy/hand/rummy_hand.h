@@ -69,6 +69,7 @@ class RummyHand : public Controller {
     PROPERTY(bool, openCardIsWild)
 
     PROPERTY(bool, canplay)
+    PROPERTY(bool, dealt)  // From the start of the deal: the player may drop from then on.
     PROPERTY(bool, ischaal)
     PROPERTY(bool, finished)  // A card lies on the finish desk, and the player has to confirm.
     PROPERTY(bool, mustDiscard)
