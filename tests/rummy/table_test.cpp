@@ -94,6 +94,31 @@ TEST_F(Rummy, PoolTurnsADeclarationThatBreaksAGroupIntoADiscard) {
     EXPECT_TRUE(sockets.TextsOf("declare").isEmpty());
 }
 
+// Out of the hand, the finish card keeps its place in the row until the server has taken it.
+TEST_F(Rummy, PoolAndDealHoldTheFinishCardInTheRowWhileItsDropIsOnItsWay) {
+    for (const rummy::Variant* variant : {&rummy::kPool, &rummy::kDeal}) {
+        for (const QString finish : {"rsk", "bpq"}) {
+            SitAndDraw(*variant, "RSK");
+            const rummy::CardRow before = Row(finish);
+            const int last = Row("rsk").slot;
+            Finish(finish);
+            ASSERT_EQ(sockets.TextsOf("drop-card").size(), 1) << variant->title;
+            EXPECT_FALSE(sockets.TextsOf("drop-card")[0].contains(finish.toUpper() + R"(\")"))
+                << variant->title;
+            EXPECT_EQ(Row(finish).place, RummyHand::Declaring) << variant->title << qPrintable(finish);
+            EXPECT_EQ(Row(finish).slot, before.slot) << variant->title << qPrintable(finish);
+            EXPECT_EQ(Row("rsk").slot, last) << variant->title << qPrintable(finish);
+            EXPECT_EQ(Hand().slotCount(), 14) << variant->title;
+            if (finish == "rsk") {
+                AcceptDiscard();
+                EXPECT_EQ(Row(finish).place, RummyHand::FinishDesk) << variant->title;
+                EXPECT_EQ(sockets.TextsOf("declare").size(), 1) << variant->title;
+            }
+            sockets.emitted.clear();
+        }
+    }
+}
+
 TEST_F(Rummy, PoolAndDealRefuseAnIncompleteHandWithoutAsking) {
     const std::pair<const rummy::Variant*, const char*> cases[]{
         {&rummy::kPool, "Wrong Declare, Please declare only after all the groups are valid"},

@@ -25,7 +25,7 @@ Item {
     readonly property int moveTime: held ? 100 : dealing ? dealTime : slideTime
     readonly property int moveEasing: held ? Easing.OutSine : dealing ? Easing.BezierSpline : Easing.Linear
 
-    readonly property bool inHand: place === RummyHand.InHand
+    readonly property bool inRow: place === RummyHand.InHand || place === RummyHand.Declaring
 
     signal tapped
     signal dropped(point at)
@@ -51,10 +51,10 @@ Item {
     RummyCard {
         face: card.code
         turn: card.faceUp ? 180 : 0
-        covered: card.covered && card.inHand && !card.held
+        covered: card.covered && card.inRow && !card.held
         badged: card.joker
         glow: card.cardup ? "gold" : ""
-        scale: card.inHand ? 1 : 0.88
+        scale: card.inRow ? 1 : 0.88
         Behavior on turn { NumberAnimation { duration: 180 } }
         Behavior on scale { NumberAnimation { duration: 200 } }
 

@@ -129,8 +129,14 @@ void RummyHand::Finishyes() {
         ShowToast(style_.jokerOnDesk);
         return finishno();
     }
-    // Where the hand judges itself, the finish card is out of it before the request.
-    if (style_.wrongDeclare) arrangement_.Remove(*finishdeskcard_);
+    // Where the hand judges itself, the finish card is out of it before the request, back in its place in the
+    // row.
+    if (style_.wrongDeclare) {
+        const CardRow& row = cards[RowOf(*finishdeskcard_)];
+        withheld_ = {*finishdeskcard_, row.slot, row.group};
+        arrangement_.Remove(*finishdeskcard_);
+        Put(*finishdeskcard_, Declaring);
+    }
     isdeclared_ = true;
     finished = false;
     discardCard_ = finishdeskcard_;
@@ -142,6 +148,7 @@ void RummyHand::MoveCardBack() {
     const auto card = std::exchange(discardCard_, {});
     if (!card) return;
     if (isdeclared_ && style_.wrongDeclare) arrangement_.Append({*card});
+    withheld_.reset();
     isdeclared_ = discarded_ = false;
     finishdeskcard_.reset();
     Put(*card, InHand);
@@ -159,7 +166,9 @@ void RummyHand::DiscardAfterONResponse() {
 }
 
 void RummyHand::JudgeDeclaration(int finishCard) {
+    withheld_.reset();
     arrangement_.Remove(finishCard);
+    Put(finishCard, FinishDesk);
     const Evaluation hand = Evaluate();
     CommonUtil::CheckLog(hand.isvaliddeclare() ? "Correct Declare" : "Wrong Declare");
     if (hand.AllMatched() && hand.isvaliddeclare()) return moves_.API_CALL_declare();

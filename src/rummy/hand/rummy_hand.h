@@ -90,8 +90,9 @@ class RummyHand : public Controller {
     Q_PROPERTY(int dealTime READ DealTime CONSTANT)
 
 public:
-    // Where a card is, or where it is let go. `Sent` is a discard that awaits the server's answer.
-    enum Place { InHand, ClosedDeck, OpenPile, FinishDesk, NewGroup, Sent };
+    // Where a card is, or where it is let go. `Sent` is a discard that awaits the server's answer;
+    // `Declaring` a finish card that awaits it in its place in the row, out of the hand.
+    enum Place { InHand, ClosedDeck, OpenPile, FinishDesk, NewGroup, Sent, Declaring };
     Q_ENUM(Place)
 
     RummyHand(Services& services, const rummy::HandStyle& style, rummy::Moves& moves)
@@ -174,6 +175,13 @@ private:
     std::optional<int> drawnCard_;
     std::optional<int> discardCard_;
     std::optional<int> finishdeskcard_;
+    // Where a `Declaring` card lies in the row.
+    struct Withheld {
+        int card;
+        int slot;
+        int group;
+    };
+    std::optional<Withheld> withheld_;
 
     RoutineGroup warning_;
     RoutineGroup placeholderclicked_;
