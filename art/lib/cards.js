@@ -56,7 +56,8 @@ export const back = () => [
 // What still shows when the next card covers this one.
 export function index(code) {
   if (code in JOKER_INKS)
-    return [...'JOKER'].map((letter, i) => text(letter, -33, -47 + i * 23, 24, JOKER_INKS[code]));
+    // Short enough to leave the corner below it to the joker badge.
+    return [...'JOKER'].map((letter, i) => text(letter, -33, -52 + i * 19, 21, JOKER_INKS[code]));
   const { pip, ink } = SUITS[code.slice(0, 2)];
   const rank = code.slice(2).toUpperCase();
   return [

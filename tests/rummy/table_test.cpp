@@ -11,9 +11,17 @@ protected:
 
     // Seats the player with four melds, on turn, having drawn the card. Fives are wild.
     void SitAndDraw(const rummy::Variant& variant, const QString& drawn) {
+        Sit(variant, "7");
+        Hand().TapClosedDeck();
+        sockets.Push("get-card", R"({"card": [{"cards": ")" + drawn + R"("}]})");
+        Pass(1s);
+    }
+
+    // The cards are dealt in the turn of `chaal`.
+    void Sit(const rummy::Variant& variant, const QString& chaal) {
         table.emplace(app, &variant);
         sockets.Accept();
-        Status("7");
+        Status(chaal);
         Json cards = Json::array();
         for (const char* code :
              {"RP2", "RP3", "RP4", "BL9", "BL10", "BLJ", "RS6", "RS7", "RS8", "BPJ", "BPQ", "BPK", "BPA"}) {
@@ -21,9 +29,6 @@ protected:
         }
         sockets.Push("my-card", ToText({{"cards", cards}}));
         Pass(5s);
-        Hand().TapClosedDeck();
-        sockets.Push("get-card", R"({"card": [{"cards": ")" + drawn + R"("}]})");
-        Pass(1s);
     }
 
     static QString StatusText(const QString& chaal, int state = 1, const QString& game = "41") {
@@ -89,6 +94,31 @@ TEST_F(Rummy, PoolTurnsADeclarationThatBreaksAGroupIntoADiscard) {
     EXPECT_TRUE(sockets.TextsOf("declare").isEmpty());
 }
 
+// Out of the hand, the finish card keeps its place in the row until the server has taken it.
+TEST_F(Rummy, PoolAndDealHoldTheFinishCardInTheRowWhileItsDropIsOnItsWay) {
+    for (const rummy::Variant* variant : {&rummy::kPool, &rummy::kDeal}) {
+        for (const QString finish : {"rsk", "bpq"}) {
+            SitAndDraw(*variant, "RSK");
+            const rummy::CardRow before = Row(finish);
+            const int last = Row("rsk").slot;
+            Finish(finish);
+            ASSERT_EQ(sockets.TextsOf("drop-card").size(), 1) << variant->title;
+            EXPECT_FALSE(sockets.TextsOf("drop-card")[0].contains(finish.toUpper() + R"(\")"))
+                << variant->title;
+            EXPECT_EQ(Row(finish).place, RummyHand::Declaring) << variant->title << qPrintable(finish);
+            EXPECT_EQ(Row(finish).slot, before.slot) << variant->title << qPrintable(finish);
+            EXPECT_EQ(Row("rsk").slot, last) << variant->title << qPrintable(finish);
+            EXPECT_EQ(Hand().slotCount(), 14) << variant->title;
+            if (finish == "rsk") {
+                AcceptDiscard();
+                EXPECT_EQ(Row(finish).place, RummyHand::FinishDesk) << variant->title;
+                EXPECT_EQ(sockets.TextsOf("declare").size(), 1) << variant->title;
+            }
+            sockets.emitted.clear();
+        }
+    }
+}
+
 TEST_F(Rummy, PoolAndDealRefuseAnIncompleteHandWithoutAsking) {
     const std::pair<const rummy::Variant*, const char*> cases[]{
         {&rummy::kPool, "Wrong Declare, Please declare only after all the groups are valid"},
@@ -103,6 +133,43 @@ TEST_F(Rummy, PoolAndDealRefuseAnIncompleteHandWithoutAsking) {
         EXPECT_EQ(Row("rsk").place, RummyHand::InHand);
         EXPECT_TRUE(sockets.TextsOf("drop-card").isEmpty()) << variant->title;
     }
+}
+
+TEST_F(Rummy, TheDeckAnswersOnlyOnceThePlayersTurnHasCome) {
+    Sit(rummy::kPoint, "8");
+    ASSERT_TRUE(Hand().canplay());
+    Hand().TapClosedDeck();
+    EXPECT_EQ(Hand().warning(), "");
+
+    // A turn that passes without a draw leaves the draw to be asked for; a tap out of turn is refused, and
+    // refused again.
+    Status("7");
+    Pass(1s);
+    Status("8");
+    for (int tap = 0; tap < 2; ++tap) {
+        Hand().TapClosedDeck();
+        EXPECT_EQ(Hand().warning(), "Please Wait For Your Chaal");
+    }
+    EXPECT_TRUE(sockets.TextsOf("get-card").isEmpty());
+    Status("7");
+    Pass(1s);
+    Hand().TapClosedDeck();
+    EXPECT_EQ(sockets.TextsOf("get-card").size(), 1);
+}
+
+TEST_F(Rummy, DropIsAtHandFromTheStartOfTheDeal) {
+    table.emplace(app, &rummy::kPool);
+    sockets.Accept();
+    Status("8");
+    EXPECT_FALSE(table->canDrop());
+    sockets.Push("my-card", R"({"cards": [{"card": "RP2"}, {"card": "RP3"}, {"card": "BL9"}]})");
+    Pass(1.3s);
+    EXPECT_FALSE(table->canDrop());
+    Pass(0.2s);
+    EXPECT_TRUE(table->canDrop());
+    EXPECT_FALSE(Hand().canplay());
+    table->API_CALL_pack_game();
+    EXPECT_EQ(sockets.TextsOf("pack-game").size(), 1);
 }
 
 TEST_F(Rummy, ThePromptFollowsTheTurn) {

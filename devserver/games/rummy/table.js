@@ -10,6 +10,8 @@ const [FIRST_DROP, MIDDLE_DROP] = [20, 40];
 // card and the top of the closed deck. The player gets the hand, or the first opponent does.
 const NEAR_WIN = 'RS9 RS10 RSJ RSQ BP4 BP5 BL7 RP2 RP3 RP4 BLK RPK BP9'.split(' ');
 const STACKED = { joker: 'RS7', open: 'BL2', closed: ['BPK'] };
+// For `force NAME jokers`: the player holds one printed joker, and the other is the wild card.
+const JOKERS = { cards: [...NEAR_WIN.slice(0, -1), 'JKR1'], joker: 'JKR2' };
 
 // One game after another. What a game's scores come to is the variant's `settle`.
 export class RummyTable extends Table {
@@ -128,13 +130,14 @@ export class RummyTable extends Table {
 
   #deal() {
     const forced = this.room.takeForced();
-    const stacked = forced ? [...NEAR_WIN, ...Object.values(STACKED).flat()] : [];
+    const { cards: hand, joker } = forced === 'jokers' ? JOKERS : { cards: NEAR_WIN, joker: STACKED.joker };
+    const stacked = forced ? [...hand, joker, STACKED.open, ...STACKED.closed] : [];
     this.closed = this.random.shuffled(without(PACKS, stacked));
     this.players = this.seats.filter((seat) => !seat.out);
     for (const seat of this.players) {
-      const favoured = forced && seat === this.players[forced === 'win' ? 0 : 1];
+      const favoured = forced && seat === this.players[forced === 'lose' ? 1 : 0];
       Object.assign(seat, {
-        cards: favoured ? [...NEAR_WIN] : this.closed.splice(0, 13),
+        cards: favoured ? [...hand] : this.closed.splice(0, 13),
         groups: undefined,
         packed: false,
         moved: false,
@@ -142,9 +145,9 @@ export class RummyTable extends Table {
         win: 0,
       });
     }
-    this.joker = forced ? STACKED.joker : this.closed.pop();
+    this.joker = forced ? joker : this.closed.pop();
     this.open = [forced ? STACKED.open : this.closed.pop()];
-    this.stacked = forced && { seat: this.players[forced === 'win' ? 0 : 1], cards: [...STACKED.closed] };
+    this.stacked = forced && { seat: this.players[forced === 'lose' ? 1 : 0], cards: [...STACKED.closed] };
     Object.assign(this, {
       state: PLAYING,
       gameId: String(this.room.nextGame++),

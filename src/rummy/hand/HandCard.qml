@@ -18,8 +18,14 @@ Item {
     property point home
     property bool held: false
     property bool followTween: false
+    property bool dealing: false
+    property int slideTime
+    property int dealTime
 
-    readonly property bool inHand: place === RummyHand.InHand
+    readonly property int moveTime: held ? 100 : dealing ? dealTime : slideTime
+    readonly property int moveEasing: held ? Easing.OutSine : dealing ? Easing.BezierSpline : Easing.Linear
+
+    readonly property bool inRow: place === RummyHand.InHand || place === RummyHand.Declaring
 
     signal tapped
     signal dropped(point at)
@@ -37,17 +43,18 @@ Item {
         x = Qt.binding(() => home.x)
         y = Qt.binding(() => home.y)
     }
-    // Held, it follows the pointer over a tenth of a second, each move taking over from the last.
-    Behavior on x { enabled: !card.held || card.followTween; NumberAnimation { duration: card.held ? 100 : 260; easing.type: card.held ? Easing.OutSine : Easing.OutCubic } }
-    Behavior on y { enabled: !card.held || card.followTween; NumberAnimation { id: slide; duration: card.held ? 100 : 260; easing.type: card.held ? Easing.OutSine : Easing.OutCubic } }
+    // Held, it follows the pointer over a tenth of a second, each move taking over from the last. Dealt, it eases
+    // in and out by 3t² - 2t³ (the curve comes first, for it sets the type too); otherwise it slides at an even pace.
+    Behavior on x { enabled: !card.held || card.followTween; NumberAnimation { duration: card.moveTime; easing { bezierCurve: [1 / 3, 0, 2 / 3, 1, 1, 1]; type: card.moveEasing } } }
+    Behavior on y { enabled: !card.held || card.followTween; NumberAnimation { id: slide; duration: card.moveTime; easing { bezierCurve: [1 / 3, 0, 2 / 3, 1, 1, 1]; type: card.moveEasing } } }
 
     RummyCard {
         face: card.code
         turn: card.faceUp ? 180 : 0
-        covered: card.covered && card.inHand && !card.held
+        covered: card.covered && card.inRow && !card.held
         badged: card.joker
         glow: card.cardup ? "gold" : ""
-        scale: card.inHand ? 1 : 0.88
+        scale: card.inRow ? 1 : 0.88
         Behavior on turn { NumberAnimation { duration: 180 } }
         Behavior on scale { NumberAnimation { duration: 200 } }
 

@@ -139,11 +139,14 @@ Item {
         HandCard {
             id: card
 
-            readonly property Pile pile: place === RummyHand.InHand ? null : place === RummyHand.ClosedDeck ? deck : place === RummyHand.FinishDesk ? desk : open
+            readonly property Pile pile: card.inRow ? null : place === RummyHand.ClosedDeck ? deck : place === RummyHand.FinishDesk ? desk : open
 
             home: pile ? Qt.point(pile.centre.x - width / 2, pile.centre.y - height / 2) : Qt.point(view.slotX(slot, group), view.rowY)
-            enabled: !pile && view.hand.canplay && !view.hand.finished
+            enabled: place === RummyHand.InHand && view.hand.canplay && !view.hand.finished
             followTween: view.hand.followTween
+            dealing: !view.hand.canplay
+            slideTime: view.hand.slideTime
+            dealTime: view.hand.dealTime
             onHeldChanged: view.dragging = held
             onTapped: view.hand.TapCard(cardId)
             onDropped: at => view.release(card, at)

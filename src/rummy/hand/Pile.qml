@@ -1,7 +1,7 @@
 import QtQuick
 import Vantorell.Ui
 
-// A place in the middle of the table. It glows, and pulses a few times, when the player may use it.
+// A place in the middle of the table. It glows, pulsing, for as long as the player may use it.
 Tappable {
     id: pile
 
@@ -22,7 +22,7 @@ Tappable {
     }
     SequentialAnimation on pulse {
         running: pile.glowing
-        loops: 30
+        loops: Animation.Infinite
 
         NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutSine }
         NumberAnimation { to: 0; duration: 500; easing.type: Easing.InOutSine }

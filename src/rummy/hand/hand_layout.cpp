@@ -7,7 +7,6 @@ using namespace rummy;
 namespace {
 
 constexpr Seconds kBeforeDeal = 1.4s;
-constexpr Seconds kPerCard = 100ms;
 constexpr Seconds kAfterDeal = 1.2s;
 constexpr int kSlots = 14;
 
@@ -23,6 +22,7 @@ void RummyHand::Reset() {
     wildcard = "";
     wildcardrank_ = 0;
     anyoneDeclared_ = false;
+    getcard_ = false;
     ShowOpenCard({});
     SetTurn(false);
 }
@@ -34,6 +34,8 @@ void RummyHand::ClearCards() {
     arrangement_ = {};
     uplist_.clear();
     drawnCard_ = discardCard_ = finishdeskcard_ = std::nullopt;
+    withheld_.reset();
+    dealt = false;
     canplay = false;
     finished = false;
     isdeclared_ = false;
@@ -42,6 +44,7 @@ void RummyHand::ClearCards() {
 
 Routine RummyHand::DealCards(QStringList codes, QString joker) {
     co_await Wait(kBeforeDeal);
+    dealt = true;
     Group known;
     for (const QString& code : codes) {
         if (const QString face = CardFace(code); !face.isEmpty() && known.size() < kSlots) known << face;
@@ -120,6 +123,7 @@ void RummyHand::RemoveCard(int card) {
     for (std::optional<int>* role : {&drawnCard_, &discardCard_, &finishdeskcard_}) {
         if (*role == card) role->reset();
     }
+    if (withheld_ && withheld_->card == card) withheld_.reset();
     if (const int row = RowOf(card); cards.Has(row)) cards.Remove(row);
 }
 
@@ -149,8 +153,19 @@ std::vector<Group> RummyHand::Groups() const {
 void RummyHand::CheckAfterEveryMove() {
     int slot = 0;
     int group = 0;
+    // The cards behind a withheld card keep their places.
+    const auto withhold = [&] {
+        if (!withheld_ || slot != withheld_->slot) return;
+        withheld_->group = std::min(withheld_->group, group);
+        cards.Update(RowOf(withheld_->card), [&](CardRow& row) {
+            row.slot = slot++;
+            row.group = withheld_->group;
+            row.covered = false;
+        });
+    };
     for (const Arrangement::Ids& ids : arrangement_.Groups()) {
         for (const int card : ids) {
+            withhold();
             cards.Update(RowOf(card), [&](CardRow& row) {
                 row.slot = slot++;
                 row.group = group;
@@ -161,13 +176,14 @@ void RummyHand::CheckAfterEveryMove() {
         }
         ++group;
     }
+    withhold();
     slotCount = slot;
-    groupCount = group;
+    groupCount = withheld_ ? std::max(group, withheld_->group + 1) : group;
     ShowLabels();
 
     openCardIsWild =
         !wildcard().isEmpty() && !openCard().isEmpty() && GetCardRank(openCard()) == wildcardrank_;
-    mustDiscard = slot == kSlots;
+    mustDiscard = CardsHeld() == kSlots;
     canDiscard = ischaal() && uplist_.size() == 1;
     if (uplist_.empty()) canGroup = false;
 
@@ -181,13 +197,12 @@ void RummyHand::ShowLabels() {
     const std::vector<Group> groups = canplay() ? Groups() : std::vector<Group>();
     const Evaluation hand = rummy::Evaluate(groups, wildcardrank_);
     std::vector<LabelRow> rows;
-    int slot = 0;
     for (const Group& group : groups) {
         const Kind kind = hand.kinds[rows.size()];
-        const int size = static_cast<int>(group.size());
+        const Arrangement::Ids& ids = arrangement_.Groups()[rows.size()];
+        const int first = cards[RowOf(ids.front())].slot;
         rows.push_back({LabelOf(kind, PointsOf(group, wildcardrank_), hand.isvaliddeclare()),
-                        kind != Kind::Invalid, slot, size});
-        slot += size;
+                        kind != Kind::Invalid, first, cards[RowOf(ids.back())].slot - first + 1});
     }
     labels.Assign(std::move(rows));
     puresequencetick = hand.Count(Kind::PureSequence) > 0;

@@ -8,7 +8,6 @@ namespace {
 constexpr int kHandSize = 13;
 constexpr std::size_t kLargestSelection = 4;
 constexpr Seconds kWarningTime = 2s;
-constexpr Seconds kSlideTime = 500ms;
 // Keeps a second request from starting while the table's status catches up with a discard.
 constexpr Seconds kPilePause = 2.5s;
 
@@ -55,12 +54,14 @@ void RummyHand::clickedgroupbutton() {
 void RummyHand::SetTurn(bool mine) {
     if (!mine) discarded_ = false;
     ischaal = mine;
-    getcard_ = mine;
+    // A draw that was not asked for in the player's turn may still be asked for, and refused, until the next.
+    if (mine) getcard_ = true;
     CheckAfterEveryMove();
 }
 
 bool RummyHand::MayDraw() {
-    if (!Playable() || !pilesLive()) return false;
+    // Before the player's first turn the piles answer nothing.
+    if (!Playable() || !pilesLive() || !getcard_) return false;
     if (!ischaal() || anyoneDeclared_) {
         Warn("Please Wait For Your Chaal");
         return false;
@@ -69,7 +70,8 @@ bool RummyHand::MayDraw() {
         Warn("You already have 14 cards, Please Discard a Card");
         return false;
     }
-    return std::exchange(getcard_, false);
+    getcard_ = false;
+    return true;
 }
 
 void RummyHand::TapClosedDeck() {
@@ -127,8 +129,14 @@ void RummyHand::Finishyes() {
         ShowToast(style_.jokerOnDesk);
         return finishno();
     }
-    // Where the hand judges itself, the finish card is out of it before the request.
-    if (style_.wrongDeclare) arrangement_.Remove(*finishdeskcard_);
+    // Where the hand judges itself, the finish card is out of it before the request, back in its place in the
+    // row.
+    if (style_.wrongDeclare) {
+        const CardRow& row = cards[RowOf(*finishdeskcard_)];
+        withheld_ = {*finishdeskcard_, row.slot, row.group};
+        arrangement_.Remove(*finishdeskcard_);
+        Put(*finishdeskcard_, Declaring);
+    }
     isdeclared_ = true;
     finished = false;
     discardCard_ = finishdeskcard_;
@@ -140,6 +148,7 @@ void RummyHand::MoveCardBack() {
     const auto card = std::exchange(discardCard_, {});
     if (!card) return;
     if (isdeclared_ && style_.wrongDeclare) arrangement_.Append({*card});
+    withheld_.reset();
     isdeclared_ = discarded_ = false;
     finishdeskcard_.reset();
     Put(*card, InHand);
@@ -157,7 +166,9 @@ void RummyHand::DiscardAfterONResponse() {
 }
 
 void RummyHand::JudgeDeclaration(int finishCard) {
+    withheld_.reset();
     arrangement_.Remove(finishCard);
+    Put(finishCard, FinishDesk);
     const Evaluation hand = Evaluate();
     CommonUtil::CheckLog(hand.isvaliddeclare() ? "Correct Declare" : "Wrong Declare");
     if (hand.AllMatched() && hand.isvaliddeclare()) return moves_.API_CALL_declare();

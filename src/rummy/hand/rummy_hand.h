@@ -69,6 +69,7 @@ class RummyHand : public Controller {
     PROPERTY(bool, openCardIsWild)
 
     PROPERTY(bool, canplay)
+    PROPERTY(bool, dealt)  // From the start of the deal: the player may drop from then on.
     PROPERTY(bool, ischaal)
     PROPERTY(bool, finished)  // A card lies on the finish desk, and the player has to confirm.
     PROPERTY(bool, mustDiscard)
@@ -84,16 +85,25 @@ class RummyHand : public Controller {
     PROPERTY(bool, discardglow)
     PROPERTY(bool, finishdeskglow)
     Q_PROPERTY(bool followTween READ FollowTween CONSTANT)
+    // How long a card takes to slide home, or from a pile into the row; and to be dealt.
+    Q_PROPERTY(int slideTime READ SlideTime CONSTANT)
+    Q_PROPERTY(int dealTime READ DealTime CONSTANT)
 
 public:
-    // Where a card is, or where it is let go. `Sent` is a discard that awaits the server's answer.
-    enum Place { InHand, ClosedDeck, OpenPile, FinishDesk, NewGroup, Sent };
+    // Where a card is, or where it is let go. `Sent` is a discard that awaits the server's answer;
+    // `Declaring` a finish card that awaits it in its place in the row, out of the hand.
+    enum Place { InHand, ClosedDeck, OpenPile, FinishDesk, NewGroup, Sent, Declaring };
     Q_ENUM(Place)
 
     RummyHand(Services& services, const rummy::HandStyle& style, rummy::Moves& moves)
         : Controller(services), style_(style), moves_(moves) {}
 
+    static constexpr std::chrono::milliseconds kSlideTime{500};
+    static constexpr std::chrono::milliseconds kPerCard{100};
+
     bool FollowTween() const { return style_.followTween; }
+    static int SlideTime() { return kSlideTime.count(); }
+    static int DealTime() { return kPerCard.count(); }
 
     // The player's side.
     Q_INVOKABLE void TapCard(int card);
@@ -165,6 +175,13 @@ private:
     std::optional<int> drawnCard_;
     std::optional<int> discardCard_;
     std::optional<int> finishdeskcard_;
+    // Where a `Declaring` card lies in the row.
+    struct Withheld {
+        int card;
+        int slot;
+        int group;
+    };
+    std::optional<Withheld> withheld_;
 
     RoutineGroup warning_;
     RoutineGroup placeholderclicked_;

@@ -69,7 +69,7 @@ TableScene {
         width: 150
         text: "Drop"
         kind: "red"
-        enabled: scene.controller.canDrop && scene.hand.canplay
+        enabled: scene.controller.canDrop
         onTapped: scene.controller.API_CALL_pack_game()
     }
     Button { objectName: "declare-back"; x: 182; y: 642; width: 190; visible: scene.controller.canDeclareBack; text: "Declare"; kind: "gold"; onTapped: scene.controller.API_CALL_declareBack() }

@@ -74,7 +74,8 @@ void RummyTable::ShowPlayers() {
     const bool playing = status_.game_status == kPlaying && !Myself()->waiting() && !Myself()->packed();
     hand.SetDeclaredByAnyone(status_.declare);
     canDeclareBack = playing && anotherDeclared && !game_.declaredBack;
-    canDrop = playing && (!anotherDeclared || Is(Game::Deal));
+    game_.mayDrop = playing && (!anotherDeclared || Is(Game::Deal));
+    ShowDrop();
 }
 
 void RummyTable::ShowTurn() {

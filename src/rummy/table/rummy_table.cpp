@@ -57,6 +57,7 @@ void RummyTable::Listen() {
         connect(&hand, changed, this, &RummyTable::ShowPrompt);
     }
     connect(this, &RummyTable::canDeclareBackChanged, this, &RummyTable::ShowPrompt);
+    connect(&hand, &RummyHand::dealtChanged, this, &RummyTable::ShowDrop);
     connect(this, &CardTable::disconnectedChanged, this, [this] {
         if (!disconnected()) return;
         if (!Is(Game::Point)) ForgetPolls();

@@ -15,7 +15,7 @@ class RummyTable : public CardTable, private rummy::Moves {
     PROPERTY(QString, gameidtext)
     PROPERTY(bool, waiting, !Is(rummy::Game::Point))
     PROPERTY(QString, join)  // What the waiting overlay counts.
-    PROPERTY(bool, canDrop, true)
+    PROPERTY(bool, canDrop)
     PROPERTY(bool, canDeclareBack)
     PROPERTY(QString, prompt)  // What the player is to do, in a word,
     PROPERTY(QString, hint)    // and in a line.
@@ -64,6 +64,7 @@ private:
     void ShowWaiting();
     void ShowDrawnCard();
     void ShowPlayers();
+    void ShowDrop() { canDrop = game_.mayDrop && hand.dealt(); }
     void ShowTurn();
     void ShowPrompt();
     Routine GiveTurn();
@@ -79,6 +80,7 @@ private:
         bool waitforchaal = false;  // The first turn's timer waits for the deal.
         bool hadTurn = false;
         bool declaredBack = false;
+        bool mayDrop = false;    // As far as the status goes.
         QString currentchaalid;  // Whose draw was shown last.
     };
 
