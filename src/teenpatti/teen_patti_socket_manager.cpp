@@ -107,10 +107,10 @@ void TeenPattiSocketManager::CALL_Leave_table() {
     app.preferences.Delete("table_id");
 }
 
-// Only a table: whatever else the server answers is told, and the table left.
+// Only a table seats the player, whatever the code beside it: an answer without one is told, and the table
+// left.
 bool TeenPattiSocketManager::Seats(const SocketResponse& reply) const {
-    return reply.code == reply_code::kOk && !reply.table_data.empty() &&
-           !reply.table_data.front().table_id.isEmpty();
+    return !reply.table_data.empty() && !reply.table_data.front().table_id.isEmpty();
 }
 
 // Every connection asks for the seat again. After a redial the game that is on goes on, and one that has

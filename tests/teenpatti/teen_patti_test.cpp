@@ -73,7 +73,6 @@ TEST(TeenPattiTable, LeavesUnlessTheServerGivesATable) {
          "Required Minimum 200 Coins to Play"},
         {R"({"code": 403, "message": "You Are Not On Table"})", "You Are Not On Table"},
         {R"({"code": 500, "message": "Server busy", "table_data": []})", "Server busy"},
-        {R"({"code": 403, "message": "Gone", "table_data": [{"table_id": "12"}]})", "Gone"},
         {R"({"code": 200, "message": "Success", "table_data": [{"table_id": ""}]})", "Success"},
     };
     for (const auto& [reply, told] : replies) {
@@ -97,6 +96,15 @@ TEST(TeenPattiTable, LeavesUnlessTheServerGivesATable) {
         EXPECT_EQ(world.app.stage.current(), scene::kHomePage);
         EXPECT_TRUE(world.sockets.TextsOf("start-game").isEmpty()) << reply;
     }
+
+    World world;
+    world.SignIn();
+    TeenPattiSocketManager table(world.app);
+    world.sockets.Accept();
+    world.sockets.Push("get-table", R"({"code": 205, "message": "", "table_data": [{"table_id": "12"}]})");
+    EXPECT_EQ(table.tableIdText(), "Table ID: 12") << "a table seats the player, whatever the code beside it";
+    world.Pass(7.1s);
+    EXPECT_EQ(world.sockets.TextsOf("start-game").size(), 1);
 }
 
 TEST_F(TeenPatti, SeatsEveryoneBeforeTheFirstGameAndBadgesThemOnlyInIt) {
